@@ -1,0 +1,45 @@
+# Sourced by the README's commands: installs with apt-get whatever a fresh
+# Debian machine lacks, or says plainly what is missing.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# need_packages PACKAGE...: install the Debian packages that are not installed.
+need_packages() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
+        echo "Missing packages: ${missing[*]}" >&2
+        echo "Install them (as root: apt-get install ${missing[*]}) and run this again." >&2
+        exit 1
+    fi
+    for package in "${missing[@]}"; do
+        # Packages of another architecture need it enabled first.
+        case "$package" in *:i386)
+            dpkg --print-foreign-architectures | grep -qx i386 || {
+                dpkg --add-architecture i386
+                APT_UPDATED=""
+            } ;;
+        esac
+    done
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    if [ -z "${APT_UPDATED:-}" ]; then
+        apt-get update -q || { echo "apt-get update failed" >&2; exit 1; }
+        APT_UPDATED=1
+    fi
+    apt-get install -y -q --no-install-recommends "${missing[@]}" ||
+        { echo "Could not install: ${missing[*]}" >&2; exit 1; }
+}
+
+BUILD_PACKAGES=(cmake make g++ libgtest-dev g++-mingw-w64-i686 binutils-mingw-w64-i686)
+
+build_presets() {
+    for preset in "$@"; do
+        cmake --preset "$preset" >/dev/null
+        cmake --build --preset "$preset"
+    done
+}

@@ -1,0 +1,6 @@
+#!/bin/bash
+# Builds everything and runs every test.
+source "$(dirname "$0")/setup.sh"
+need_packages "${BUILD_PACKAGES[@]}"
+build_presets native win32
+ctest --preset native

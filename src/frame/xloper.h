@@ -1,0 +1,64 @@
+// The worksheet value record that Excel and the add-in exchange, written from
+// the published description of the XLL interface: a value part, then a
+// 16-bit type word.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Every exported entry point, and Excel4v itself, is __stdcall in a 32-bit
+// module; the 64-bit and the native builds have a single calling convention.
+#if defined(_WIN32) && !defined(_WIN64)
+#define XLL_STDCALL __stdcall
+#else
+#define XLL_STDCALL
+#endif
+
+// Windows modules name their exports in the .def file; the native module
+// hides every symbol but the ones marked here.
+#if defined(_WIN32)
+#define XLL_EXPORT extern "C"
+#else
+#define XLL_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+
+struct XLOPER;
+
+struct XLArray {
+    XLOPER* elements;  // rows * columns records, row by row
+    uint16_t rows;
+    uint16_t columns;
+};
+
+union XLValue {
+    double num;
+    unsigned char* str;  // byte-counted: length byte, then the characters
+    int16_t w;           // xltypeInt
+    uint16_t err;        // xltypeErr
+    XLArray array;       // xltypeMulti
+};
+
+struct XLOPER {
+    XLValue val;
+    uint16_t xltype;
+};
+
+// Type words.
+constexpr uint16_t xltypeNum = 0x0001;
+constexpr uint16_t xltypeStr = 0x0002;
+constexpr uint16_t xltypeErr = 0x0010;
+constexpr uint16_t xltypeMulti = 0x0040;
+constexpr uint16_t xltypeInt = 0x0800;
+constexpr uint16_t xlbitDLLFree = 0x4000;
+
+// Error codes.
+constexpr uint16_t xlerrValue = 15;
+
+// Excel reads the record by these offsets, so a layout slip would be silent.
+#if UINTPTR_MAX == 0xFFFFFFFFu
+static_assert(sizeof(XLOPER) == 16, "32-bit XLOPER is 16 bytes");
+static_assert(offsetof(XLOPER, xltype) == 8, "32-bit type word at offset 8");
+#else
+static_assert(sizeof(XLOPER) == 24, "64-bit XLOPER is 24 bytes");
+static_assert(offsetof(XLOPER, xltype) == 16, "64-bit type word at offset 16");
+#endif

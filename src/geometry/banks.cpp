@@ -1,0 +1,67 @@
+#include "geometry/banks.h"
+
+#include "frame/worksheet.h"
+
+namespace {
+
+// The lowest elevation, starting from the first point's own.
+double MinimumElevation(const double* elevations, int n) {
+    double minimum = elevations[0];
+    for (int i = 0; i < n; ++i)
+        if (elevations[i] < minimum) minimum = elevations[i];
+    return minimum;
+}
+
+// The earlier checks leave a point below the stage for the walk to stop on,
+// but only when stage and elevations are numbers: a NaN passes every test.
+const char* kNoCrossing = "Stage and elevations must be numbers";
+
+}  // namespace
+
+int FindLeftBank(const double* distances, const double* elevations, int n, double stage,
+                 double* distance, double* elevation, char* message) {
+    if (stage <= MinimumElevation(elevations, n)) return Fail(message, "Stage < or = minimum elevation");
+    if (stage > elevations[0]) return Fail(message, "Stage higher than left-most elevation");
+
+    // Walk in from the left end to the first point below the stage; points
+    // exactly at the stage count as dry.
+    int previous = 0;
+    int current = 1;
+    while (current < n && !(elevations[current] < stage)) previous = current++;
+    if (current == n) return Fail(message, kNoCrossing);
+
+    double x0 = distances[previous], y0 = elevations[previous];
+    double x1 = distances[current], y1 = elevations[current];
+    if (x0 == x1) {
+        *distance = x0;  // a vertical wall
+    } else {
+        double slope = (y1 - y0) / (x1 - x0);
+        *distance = slope == 0.0 ? x1 : x0 + (stage - y0) / slope;
+    }
+    *elevation = stage;
+    return 1;
+}
+
+int FindRightBank(const double* distances, const double* elevations, int n, double stage,
+                  double* distance, double* elevation, char* message) {
+    if (stage <= MinimumElevation(elevations, n)) return Fail(message, "Stage < or = minimum elevation");
+    if (stage > elevations[n - 1]) return Fail(message, "Stage higher than right-most elevation");
+
+    // Walk in from the right end to the first point below the stage.
+    int previous = n - 1;
+    int current = n - 2;
+    while (current >= 0 && !(elevations[current] < stage)) previous = current--;
+    if (current < 0) return Fail(message, kNoCrossing);
+
+    double x0 = distances[previous], y0 = elevations[previous];
+    double x1 = distances[current], y1 = elevations[current];
+    if (x0 == x1) {
+        *distance = x0;
+    } else {
+        // Measured from the point below the stage.
+        double slope = (y0 - y1) / (x0 - x1);
+        *distance = slope == 0.0 ? x1 : x1 + (stage - y1) / slope;
+    }
+    *elevation = stage;
+    return 1;
+}

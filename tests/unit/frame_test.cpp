@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "frame/worksheet.h"
+
+TEST(MakeCountedString, PutsTheLengthInFrontOfTheCharacters) {
+    char text[256] = "Stage < or = minimum elevation";
+    MakeCountedString(text);
+    EXPECT_EQ(static_cast<unsigned char>(text[0]), 30);
+    EXPECT_EQ(std::string(text + 1, 30), "Stage < or = minimum elevation");
+}
+
+TEST(MakeCountedString, KeepsTheFirst255CharactersOfALongerText) {
+    char text[301];
+    for (int i = 0; i < 300; ++i) text[i] = static_cast<char>('a' + i % 26);
+    text[300] = 0;
+    std::string original(text, 300);
+    MakeCountedString(text);
+    EXPECT_EQ(static_cast<unsigned char>(text[0]), 255);
+    EXPECT_EQ(std::string(text + 1, 255), original.substr(0, 255));
+    EXPECT_EQ(std::string(text + 256, 44), original.substr(256, 44));  // later bytes untouched
+}
+
+TEST(MakeCountedString, EmptyTextIsLengthZero) {
+    char text[4] = "";
+    MakeCountedString(text);
+    EXPECT_EQ(text[0], 0);
+}
+
+TEST(PairedCount, ChecksCountsBeforeEmptinessAndSizesIn64Bits) {
+    struct Case {
+        uint16_t rows1, columns1, rows2, columns2;
+        int ok;
+        const char* message;
+    } cases[] = {
+        {5, 1, 1, 5, 1, ""},
+        {4, 1, 5, 1, 0, "Inconsistent number of distance and elevation points"},
+        {0, 3, 0, 1, 0, "No distance and elevation points given"},
+        {0, 3, 2, 0, 0, "No distance and elevation points given"},
+        {0, 3, 1, 1, 0, "Inconsistent number of distance and elevation points"},
+        // 65535 x 65535 overflows a 32-bit product; so does a naive comparison
+        // of 65535 x 65535 with 1 x 1 after wrapping.
+        {65535, 65535, 65535, 65535, 0, "Range holds too many values"},
+        {65535, 65535, 1, 1, 0, "Inconsistent number of distance and elevation points"},
+    };
+    for (const Case& c : cases) {
+        NumberArray a{&c.rows1, &c.columns1, nullptr}, b{&c.rows2, &c.columns2, nullptr};
+        char message[256] = "";
+        int n = -1;
+        EXPECT_EQ(PairedCount(a, b, &n, message), c.ok) << c.rows1 << "x" << c.columns1;
+        EXPECT_STREQ(message, c.message);
+        if (c.ok) {
+            EXPECT_EQ(n, int(c.rows1) * c.columns1);
+        }
+    }
+}
