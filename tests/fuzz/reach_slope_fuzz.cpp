@@ -1,0 +1,59 @@
+// ReachSlope through its exported entry, on a profile, location and reach
+// scale from the fuzzer: any shapes, counts that agree or not, and any doubles.
+#include <cmath>
+#include <cstdint>
+
+#include "fuzz/exports.h"
+#include "fuzz/fuzz_checks.h"
+#include "fuzz/fuzz_input.h"
+
+namespace {
+
+AnswerAddresses seen;
+
+// An offset from the location that is not a number (a NaN, or an infinity
+// at an infinite location) is never further than any scale.
+bool AnyNaNOffset(const double* x, size_t n, double location) {
+    for (size_t i = 0; i < n; ++i)
+        if (std::isnan(x[i] - location)) return true;
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzInput in{data, size};
+    FuzzRange distances = TakeRange(in);
+    FuzzRange elevations = TakeSecondRange(in, distances);
+    std::unique_ptr<double> location = TakeScalar(in);
+    std::unique_ptr<double> scale = TakeScalar(in);
+
+    Answer first{};
+    for (int round = 0; round < 2; ++round) {
+        const XLOPER* answer =
+            ReachSlope(distances.rows.get(), distances.columns.get(), distances.values.get(),
+                       elevations.rows.get(), elevations.columns.get(), elevations.values.get(),
+                       location.get(), scale.get());
+        CheckAddress(seen.value, answer);
+        size_t n = distances.count;
+        if (distances.count != elevations.count) {
+            FUZZ_CHECK(CheckText(answer, {kCountText}) == kCountText);
+        } else if (n == 0) {
+            FUZZ_CHECK(CheckText(answer, {kNoPointsText}) == kNoPointsText);
+        } else {
+            // Every profile of one point or more has a gradient index.
+            FUZZ_CHECK(answer->xltype == xltypeNum);
+            // A one-point profile has no slope (a distance that is not
+            // finite makes its spread NaN, not 0); nor has any window when
+            // no point can lie within a negative scale.
+            if (n == 1 && std::isfinite(distances.values[0])) FUZZ_CHECK(answer->val.num == -1.0e10);
+            if (*scale < 0 && !AnyNaNOffset(distances.values.get(), n, *location))
+                FUZZ_CHECK(answer->val.num == -1.0e10);
+        }
+        if (round == 0)
+            first = Record(answer);
+        else
+            FUZZ_CHECK(Same(first, Record(answer)));
+    }
+    return 0;
+}
