@@ -37,6 +37,8 @@ need_packages() {
 
 BUILD_PACKAGES=(cmake make g++ libgtest-dev g++-mingw-w64-i686 binutils-mingw-w64-i686
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64)
+# The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 build_presets() {
     for preset in "$@"; do

@@ -19,3 +19,11 @@ CrossSectionFunction ChannelArea, WettedPerimeter, LeftBank, RightBank;
 XLOPER* XLL_STDCALL ReachSlope(const uint16_t*, const uint16_t*, const double*, const uint16_t*,
                                const uint16_t*, const double*, const double*, const double*);
 }
+
+// "ROE": peak flows, recurrence interval.
+using FrequencyFunction = XLOPER* XLL_STDCALL(const uint16_t*, const uint16_t*, const double*,
+                                              const double*);
+
+extern "C" {
+FrequencyFunction ExtremeValue, LogPearson;
+}

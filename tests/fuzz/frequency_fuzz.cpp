@@ -1,0 +1,67 @@
+// ExtremeValue and LogPearson through their exported entries, on a sample of
+// peak flows and a recurrence interval from the fuzzer: any shape, any doubles.
+#include <cstdint>
+#include <cstring>
+
+#include "fuzz/exports.h"
+#include "fuzz/fuzz_checks.h"
+#include "fuzz/fuzz_input.h"
+
+namespace {
+
+struct Entry {
+    FrequencyFunction* function;
+    bool logarithms;  // LogPearson: the flows must not be negative
+    AnswerAddresses seen;
+} entries[] = {{ExtremeValue, false, {}}, {LogPearson, true, {}}};
+
+bool AnyNegative(const double* x, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] < 0) return true;
+    return false;
+}
+
+void CheckAnswer(const Entry& entry, const XLOPER* answer, const FuzzRange& flows, double T) {
+    size_t n = flows.count;
+    // The checks in their order: the interval, the count, then the flows.
+    const char* expected = T <= 1                                            ? kIntervalText
+                           : n <= 1                                          ? kTwoFlowsText
+                           : entry.logarithms && AnyNegative(flows.values.get(), n) ? kNegativeText
+                                                                             : nullptr;
+    if (expected) {
+        FUZZ_CHECK(CheckText(answer, {expected}) == expected);
+        return;
+    }
+    FUZZ_CHECK(answer->xltype == xltypeNum);
+    // An exponential is never negative.
+    if (entry.logarithms) FUZZ_CHECK(!(answer->val.num < 0.0));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzInput in{data, size};
+    FuzzRange flows = TakeRange(in);
+    std::unique_ptr<double> T = TakeScalar(in);
+    const FuzzRange given = flows.Copy();
+
+    Answer first[2];
+    for (int round = 0; round < 2; ++round) {
+        for (int f = 0; f < 2; ++f) {
+            Entry& entry = entries[f];
+            const XLOPER* answer =
+                entry.function(flows.rows.get(), flows.columns.get(), flows.values.get(), T.get());
+            CheckAddress(entry.seen.value, answer);
+            CheckAnswer(entry, answer, flows, *T);
+            // The flows are the host's: they stay as given.
+            FUZZ_CHECK(std::memcmp(flows.values.get(), given.values.get(),
+                                   flows.count * sizeof(double)) == 0);
+            if (round == 0)
+                first[f] = Record(answer);
+            else
+                FUZZ_CHECK(Same(first[f], Record(answer)));
+        }
+    }
+    CheckDistinct(entries[0].seen, entries[1].seen);
+    return 0;
+}
