@@ -1,6 +1,7 @@
 #include "geometry/banks.h"
 
 #include "frame/worksheet.h"
+#include "geometry/segment.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ int FindLeftBank(const double* distances, const double* elevations, int n, doubl
         *distance = x0;  // a vertical wall
     } else {
         double slope = (y1 - y0) / (x1 - x0);
-        *distance = slope == 0.0 ? x1 : x0 + (stage - y0) / slope;
+        // Kept on the segment: a bank rounded past the point below the stage
+        // would leave that point outside the water that the sums start at.
+        *distance = slope == 0.0 ? x1 : OnSegment(x0 + (stage - y0) / slope, x0, x1);
     }
     *elevation = stage;
     return 1;
@@ -60,7 +63,7 @@ int FindRightBank(const double* distances, const double* elevations, int n, doub
     } else {
         // Measured from the point below the stage.
         double slope = (y0 - y1) / (x0 - x1);
-        *distance = slope == 0.0 ? x1 : x1 + (stage - y1) / slope;
+        *distance = slope == 0.0 ? x1 : OnSegment(x1 + (stage - y1) / slope, x0, x1);
     }
     *elevation = stage;
     return 1;

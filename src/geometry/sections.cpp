@@ -4,6 +4,7 @@
 
 #include "frame/worksheet.h"
 #include "geometry/banks.h"
+#include "geometry/segment.h"
 
 int IsNonDecreasing(const double* values, int n) {
     for (int i = 1; i < n; ++i)
@@ -18,11 +19,13 @@ namespace {
 // a tiny rise meets a huge run; the crossing is then taken as the fraction of the
 // rise below the stage times the run, the same point on the same line, formed
 // without the vanished slope. An infinite crossing would make the share
-// infinite, although the wet part can be no larger than the segment.
+// infinite, although the wet part can be no larger than the segment. A crossing
+// rounded past the wet end would give the wet part a negative width, and the
+// segment a negative area: it stays on the segment.
 double CrossingDistance(double x1, double y1, double x2, double y2, double s) {
     double m = (y2 - y1) / (x2 - x1);
-    if (m == 0.0) return x1 + ((s - y1) / (y2 - y1)) * (x2 - x1);
-    return x1 + (s - y1) / m;
+    double xs = m == 0.0 ? x1 + ((s - y1) / (y2 - y1)) * (x2 - x1) : x1 + (s - y1) / m;
+    return OnSegment(xs, x1, x2);
 }
 
 }  // namespace

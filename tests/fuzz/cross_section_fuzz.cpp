@@ -1,6 +1,7 @@
 // ChannelArea, WettedPerimeter, LeftBank and RightBank through their exported
 // entries, on one transect and stage from the fuzzer: any shapes, counts that
 // agree or not, and any doubles.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -53,6 +54,14 @@ void CheckAnswer(Entry& entry, const XLOPER* answer, const FuzzRange& d, const F
             FUZZ_CHECK(!(stage > y[0]) && BelowStage(y, 1, n, stage));
         else
             FUZZ_CHECK(!(stage > y[n - 1]) && BelowStage(y, 0, n - 1, stage));
+        // The bank lies on the transect, between two of its points.
+        double distance = answer->val.array.elements[0].val.num;
+        const double* x = d.values.get();
+        bool between = std::isnan(distance);
+        for (size_t i = 1; i < n && !between; ++i)
+            between = (x[i - 1] <= distance && distance <= x[i]) ||
+                      (x[i] <= distance && distance <= x[i - 1]);
+        FUZZ_CHECK(between || (n == 1 && distance == x[0]));
         return;
     }
     CheckAddress(entry.seen.value, answer);

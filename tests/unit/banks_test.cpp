@@ -86,4 +86,18 @@ TEST(Banks, MinimumIsCheckedBeforeTheEnds) {
     EXPECT_STREQ(message, "Stage < or = minimum elevation");
 }
 
+// The bed falls to just below the stage over a long run. The left bank,
+// 0 + (0 - 0.86) / slope, rounded a last bit past the point below the stage,
+// off its segment.
+TEST(Banks, LeftBankRoundedPastThePointBelowTheStageStaysOnTheSegment) {
+    const double run = 4.6601004927242096e+178;
+    const double x[] = {0, run}, y[] = {0.86, -1.5650083984080767e-209};
+    double slope = (y[1] - y[0]) / (x[1] - x[0]);
+    ASSERT_GT(x[0] + (0 - y[0]) / slope, run);
+    double distance, elevation;
+    char message[256];
+    ASSERT_NE(FindLeftBank(x, y, 2, 0, &distance, &elevation, message), 0) << message;
+    EXPECT_EQ(distance, run);
+}
+
 }  // namespace

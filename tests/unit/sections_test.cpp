@@ -108,6 +108,38 @@ TEST(Sections, SegmentWhoseSlopeUnderflowsSharesItsWetPart) {
     EXPECT_DOUBLE_EQ(SegmentWettedLength(x1, y2, x2, y1, s), 5e149);
 }
 
+// A bed that falls to just below the stage over a long run: the wet part of
+// the segment is far narrower than the last bit of its distances.
+constexpr double kRun = 4.6601004927242096e+178, kBelow = -1.5650083984080767e-209;
+
+TEST(Sections, CrossingRoundedPastTheWetEndGivesNoNegativeArea) {
+    // The crossing 0 + (0 - 1.9) / m rounds to just past the wet end at 0.1.
+    const double x1 = 0, y1 = 1.9, x2 = 0.1, y2 = -1e-300, s = 0;
+    ASSERT_GT(x1 + (s - y1) / ((y2 - y1) / (x2 - x1)), x2);
+    EXPECT_EQ(SegmentArea(x1, y1, x2, y2, s), 0.0);
+    EXPECT_LE(SegmentWettedLength(x1, y1, x2, y2, s), 1e-299);
+    // The only wet segment of a transect between vertical walls: nothing
+    // else adds to the area, which came out as -5.6e-47.
+    std::vector<double> x = {0, 0, 0, kRun, kRun}, y = {1, -1e-300, 0.86, kBelow, 37};
+    double area;
+    char message[256];
+    ASSERT_NE(ChannelAreaOf(x.data(), y.data(), 5, 0, &area, message), 0) << message;
+    EXPECT_EQ(area, 0.0);
+}
+
+TEST(Sections, LeftBankRoundedPastThePointBelowTheStageStillFindsTheWater) {
+    // The left bank rounds past the point below the stage, which the start
+    // search then passed over with every point after it: "Could not find
+    // left bank" for a transect that holds water.
+    std::vector<double> x = {0, kRun, kRun}, y = {0.86, kBelow, 37};
+    double area, perimeter;
+    char message[256];
+    ASSERT_NE(ChannelAreaOf(x.data(), y.data(), 3, 0, &area, message), 0) << message;
+    EXPECT_EQ(area, 0.0);
+    ASSERT_NE(WettedPerimeterOf(x.data(), y.data(), 3, 0, &perimeter, message), 0) << message;
+    EXPECT_GE(perimeter, 0.0);
+}
+
 // The water between bed and stage computed another way: clip each bed segment
 // to its part below the stage by the fraction along it, then take the trapezoid
 // under the stage and the length of that part. Beyond the banks the bed is above
