@@ -36,6 +36,9 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(cmake make g++ libgtest-dev g++-mingw-w64-i686 binutils-mingw-w64-i686)
+# Wine runs the 32-bit Windows host and add-in (wine32 is an i386 package).
+WINE_PACKAGES=(wine wine32:i386)
+source scripts/wine.sh
 
 build_presets() {
     for preset in "$@"; do
