@@ -4,7 +4,7 @@
 # registers and evaluates the example worksheets with them.
 source "$(dirname "$0")/setup.sh"
 need_packages "${BUILD_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
-build_presets native win32
+build_presets native win32 win64
 echo
 echo "Built build/win32/Tarnbeckwell.xll. Loaded into build/win32/xllhost.exe under Wine:"
 echo

@@ -35,7 +35,8 @@ need_packages() {
         { echo "Could not install: ${missing[*]}" >&2; exit 1; }
 }
 
-BUILD_PACKAGES=(cmake make g++ libgtest-dev g++-mingw-w64-i686 binutils-mingw-w64-i686)
+BUILD_PACKAGES=(cmake make g++ libgtest-dev g++-mingw-w64-i686 binutils-mingw-w64-i686
+    g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64)
 # Wine runs the 32-bit Windows host and add-in (wine32 is an i386 package).
 WINE_PACKAGES=(wine wine32:i386)
 source scripts/wine.sh

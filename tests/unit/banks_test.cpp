@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "geometry/banks.h"
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct BankCase {
+    const char* name;
+    std::vector<double> x, y;
+    double stage;
+    // The expected bank distance, or the message when `message` is set.
+    double left;
+    const char* leftMessage;
+    double right;
+    const char* rightMessage;
+};
+
+const BankCase kCases[] = {
+    {"trapezoid", {0, 1, 2, 3}, {5, 1, 1, 5}, 3, 0.5, nullptr, 2.5, nullptr},
+    {"single point below stage", {0}, {5}, 6, 0, "Stage higher than left-most elevation", 0,
+     "Stage higher than right-most elevation"},
+    {"single point at stage", {0}, {5}, 5, 0, "Stage < or = minimum elevation", 0,
+     "Stage < or = minimum elevation"},
+    {"two points", {0, 1}, {5, 0}, 4, 0.2, nullptr, 0, "Stage higher than right-most elevation"},
+    {"stage at the lowest elevation", {0, 1, 2}, {5, 1, 5}, 1, 0, "Stage < or = minimum elevation", 0,
+     "Stage < or = minimum elevation"},
+    {"stage at the left-most elevation", {3, 4, 5}, {4, 1, 6}, 4, 3, nullptr, 4.6, nullptr},
+    {"points at the stage are dry", {0, 1, 2, 3, 4}, {5, 3, 3, 1, 5}, 3, 2, nullptr, 3.5, nullptr},
+    {"vertical walls", {0, 1, 1}, {5, 0, 5}, 4, 0.2, nullptr, 1, nullptr},
+    {"vertical left wall", {2, 2, 3}, {5, 0, 5}, 4, 2, nullptr, 2.8, nullptr},
+    {"two sub-channels", {0, 1, 2, 3, 4}, {5, 1, 5, 1, 5}, 3, 0.5, nullptr, 3.5, nullptr},
+    // Out of order distances: walk and interpolate in stored order.
+    {"unordered distances", {0, 4, 2, 1}, {5, 1, 1, 5}, 3, 2, nullptr, 1.5, nullptr},
+    {"negative elevations", {0, 1, 2}, {-1, -5, -1}, -3, 0.5, nullptr, 1.5, nullptr},
+    // A NaN passes the stage tests and leaves the walk no point below the stage.
+    {"stage not a number", {0, 1, 2}, {5, 1, 5}, kNaN, 0, "Stage and elevations must be numbers", 0,
+     "Stage and elevations must be numbers"},
+    {"end elevations not numbers", {0, 1, 2}, {kNaN, 5, kNaN}, 3, 0, "Stage and elevations must be numbers", 0,
+     "Stage and elevations must be numbers"},
+};
+
+TEST(Banks, TableOfCases) {
+    for (const BankCase& c : kCases) {
+        int n = static_cast<int>(c.x.size());
+        double distance = -99, elevation = -99;
+        char message[256] = "";
+        int ok = FindLeftBank(c.x.data(), c.y.data(), n, c.stage, &distance, &elevation, message);
+        if (c.leftMessage) {
+            EXPECT_EQ(ok, 0) << c.name;
+            EXPECT_STREQ(message, c.leftMessage) << c.name;
+            EXPECT_EQ(distance, -99) << c.name << ": nothing written on failure";
+        } else {
+            EXPECT_NE(ok, 0) << c.name << ": " << message;
+            EXPECT_DOUBLE_EQ(distance, c.left) << c.name;
+            EXPECT_EQ(elevation, c.stage) << c.name;
+        }
+
+        distance = elevation = -99;
+        message[0] = 0;
+        ok = FindRightBank(c.x.data(), c.y.data(), n, c.stage, &distance, &elevation, message);
+        if (c.rightMessage) {
+            EXPECT_EQ(ok, 0) << c.name;
+            EXPECT_STREQ(message, c.rightMessage) << c.name;
+        } else {
+            EXPECT_NE(ok, 0) << c.name << ": " << message;
+            EXPECT_DOUBLE_EQ(distance, c.right) << c.name;
+            EXPECT_EQ(elevation, c.stage) << c.name;
+        }
+    }
+}
+
+// The minimum elevation test comes first: a stage above the left end but at
+// the bottom reports the minimum.
+TEST(Banks, MinimumIsCheckedBeforeTheEnds) {
+    const double x[] = {0, 1, 2}, y[] = {1, 1, 1};
+    double distance, elevation;
+    char message[256];
+    EXPECT_EQ(FindLeftBank(x, y, 3, 1, &distance, &elevation, message), 0);
+    EXPECT_STREQ(message, "Stage < or = minimum elevation");
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "geometry/sections.h"
+
+namespace {
+
+struct SectionCase {
+    const char* name;
+    std::vector<double> x, y;
+    double stage;
+    double area, perimeter;  // expected when message is null
+    const char* message;
+};
+
+const SectionCase kCases[] = {
+    {"trapezoid", {0, 1, 2, 3}, {5, 1, 1, 5}, 3, 3, 1 + std::sqrt(17.0), nullptr},
+    {"two sub-channels", {0, 1, 2, 3, 4}, {5, 1, 5, 1, 5}, 3, 2, 2 * std::sqrt(17.0), nullptr},
+    {"bar top at the stage", {0, 1, 2, 3, 4, 5}, {5, 1, 3, 3, 1, 5}, 3, 3,
+     std::sqrt(17.0) + 2 * std::sqrt(5.0) + 1, nullptr},
+    {"stage at both ends", {0, 1, 2, 3}, {4, 1, 1, 4}, 4, 6, 1 + 2 * std::sqrt(10.0), nullptr},
+    {"vertical walls", {0, 0, 2, 2}, {5, 0, 0, 5}, 4, 8, 10, nullptr},
+    // Three points: the start point has a single point after it and is summed.
+    {"V of three points", {0, 1, 2}, {5, 0, 5}, 4, 3.2, 2 * std::sqrt(16.64), nullptr},
+    {"repeated distances", {0, 1, 1, 2}, {5, 1, 1, 5}, 3, 1, 2 * std::sqrt(4.25), nullptr},
+    {"distances decrease", {0, 2, 1, 3}, {5, 1, 1, 5}, 3, 0, 0, "Transect distances must sequentially increase"},
+    {"distances reported before the stage", {0, 2, 1, 3}, {5, 1, 1, 5}, 9, 0, 0,
+     "Transect distances must sequentially increase"},
+    {"stage at the bottom", {0, 1, 2, 3}, {5, 1, 1, 5}, 1, 0, 0, "Stage < or = minimum elevation"},
+    {"stage below the bottom", {0, 1, 2, 3}, {5, 1, 1, 5}, -2, 0, 0, "Stage < or = minimum elevation"},
+    {"stage above the left end", {0, 1, 2, 3}, {5, 1, 1, 8}, 6, 0, 0, "Stage higher than left-most elevation"},
+    {"stage above the right end", {0, 1}, {5, 0}, 4, 0, 0, "Stage higher than right-most elevation"},
+    {"single point", {0}, {5}, 6, 0, 0, "Stage higher than left-most elevation"},
+    {"stage not a number", {0, 1, 2}, {5, 1, 5}, std::numeric_limits<double>::quiet_NaN(), 0, 0,
+     "Stage and elevations must be numbers"},
+};
+
+TEST(Sections, TableOfCases) {
+    for (const SectionCase& c : kCases) {
+        int n = static_cast<int>(c.x.size());
+        double area = -99, perimeter = -99;
+        char areaMessage[256] = "", perimeterMessage[256] = "";
+        int areaOk = ChannelAreaOf(c.x.data(), c.y.data(), n, c.stage, &area, areaMessage);
+        int perimeterOk = WettedPerimeterOf(c.x.data(), c.y.data(), n, c.stage, &perimeter, perimeterMessage);
+        if (c.message) {
+            EXPECT_EQ(areaOk, 0) << c.name;
+            EXPECT_EQ(perimeterOk, 0) << c.name;
+            EXPECT_STREQ(areaMessage, c.message) << c.name;
+            EXPECT_STREQ(perimeterMessage, c.message) << c.name;
+            EXPECT_EQ(area, -99) << c.name;
+        } else {
+            EXPECT_NE(areaOk, 0) << c.name << ": " << areaMessage;
+            EXPECT_NE(perimeterOk, 0) << c.name << ": " << perimeterMessage;
+            EXPECT_DOUBLE_EQ(area, c.area) << c.name;
+            EXPECT_DOUBLE_EQ(perimeter, c.perimeter) << c.name;
+        }
+    }
+}
+
+TEST(Sections, IsNonDecreasing) {
+    const double up[] = {0, 1, 1, 2}, down[] = {0, 2, 1, 3};
+    EXPECT_EQ(IsNonDecreasing(up, 4), 1);
+    EXPECT_EQ(IsNonDecreasing(down, 4), 0);
+    EXPECT_EQ(IsNonDecreasing(down, 1), 1);
+}
+
+TEST(Sections, SumsFromTheLeftBankToTheLastSegmentStartingAtTheRightBank) {
+    // Banks given directly: the segment starting at 3 (the right bank) is
+    // summed whole, the one starting beyond it is not.
+    const double x[] = {0, 1, 2, 3, 4}, y[] = {5, 1, 1, 1, 1};
+    double area;
+    char message[256];
+    ASSERT_NE(AreaBetweenBanks(x, y, 5, 3, 0.5, 3, &area, message), 0);
+    EXPECT_DOUBLE_EQ(area, 0.5 + 2 + 2 + 2);
+    ASSERT_NE(AreaBetweenBanks(x, y, 5, 3, 0.5, 2.5, &area, message), 0);
+    EXPECT_DOUBLE_EQ(area, 0.5 + 2 + 2);
+}
+
+TEST(Sections, FailsOnlyWhenNoPointCanStartTheSum) {
+    const double x[] = {0, 1, 2}, y[] = {5, 3, 3};
+    double total = -99;
+    char message[256];
+    // Every point lies left of the bank or exactly at the stage.
+    EXPECT_EQ(AreaBetweenBanks(x, y, 3, 3, 0.5, 2, &total, message), 0);
+    EXPECT_STREQ(message, "Could not find left bank");
+    EXPECT_EQ(PerimeterBetweenBanks(x, y, 3, 3, 0.5, 2, &total, message), 0);
+    EXPECT_STREQ(message, "Could not find left bank");
+    EXPECT_EQ(total, -99);
+    // The last point alone can start the sum.
+    const double low[] = {5, 5, 1};
+    ASSERT_NE(AreaBetweenBanks(x, low, 3, 3, 1.5, 2, &total, message), 0);
+    EXPECT_DOUBLE_EQ(total, 0.5);
+}
+
+TEST(Sections, SegmentWhoseSlopeUnderflowsSharesItsWetPart) {
+    // Rise 2e-180 over a run of 1e150: the slope underflows to 0, but the
+    // stage crosses the segment half-way along.
+    const double x1 = 0, y1 = 0, x2 = 1e150, y2 = 2e-180, s = 1e-180;
+    ASSERT_EQ((y2 - y1) / (x2 - x1), 0.0);
+    EXPECT_DOUBLE_EQ(SegmentArea(x1, y1, x2, y2, s), 5e149 * 5e-181);
+    EXPECT_DOUBLE_EQ(SegmentWettedLength(x1, y1, x2, y2, s), 5e149);
+    // Mirrored: the right end wet.
+    EXPECT_DOUBLE_EQ(SegmentArea(x1, y2, x2, y1, s), 5e149 * 5e-181);
+    EXPECT_DOUBLE_EQ(SegmentWettedLength(x1, y2, x2, y1, s), 5e149);
+}
+
+// The water between bed and stage computed another way: clip each bed segment
+// to its part below the stage by the fraction along it, then take the trapezoid
+// under the stage and the length of that part. Beyond the banks the bed is above
+// the stage, so the whole transect may be clipped.
+void ClippedWater(const std::vector<double>& x, const std::vector<double>& y, double s,
+                  double* area, double* length) {
+    long double a = 0, l = 0;
+    for (size_t i = 1; i < x.size(); ++i) {
+        long double xa = x[i - 1], ya = y[i - 1], xb = x[i], yb = y[i];
+        if (ya > s && yb > s) continue;
+        if (ya > s) {
+            long double t = (ya - s) / (ya - yb);
+            xa = xa + t * (xb - xa);
+            ya = s;
+        } else if (yb > s) {
+            long double t = (s - ya) / (yb - ya);
+            xb = xa + t * (xb - xa);
+            yb = s;
+        }
+        a += (xb - xa) * ((s - ya) + (s - yb)) / 2;
+        l += std::hypot(xb - xa, yb - ya);
+    }
+    *area = static_cast<double>(a);
+    *length = static_cast<double>(l);
+}
+
+TEST(Sections, GeneratedTransectsAgreeWithClippedWater) {
+    std::mt19937_64 random(20261220);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int trial = 0; trial < 2000; ++trial) {
+        int n = 3 + static_cast<int>(unit(random) * 40);
+        double stage = 2 + 6 * unit(random);
+        std::vector<double> x(n), y(n);
+        double distance = 100 * unit(random) - 50;
+        for (int i = 0; i < n; ++i) {
+            // Now and then two points share a distance: a vertical step.
+            if (i > 0 && unit(random) > 0.1) distance += 5 * unit(random);
+            x[i] = distance;
+            y[i] = 10 * unit(random);
+        }
+        y[0] = stage + 0.1 + unit(random);
+        y[n - 1] = stage + 0.1 + unit(random);
+        y[1 + static_cast<int>(unit(random) * (n - 2))] = stage - 0.5;  // some water
+
+        double area, perimeter, expectedArea, expectedLength;
+        char message[256];
+        ASSERT_NE(ChannelAreaOf(x.data(), y.data(), n, stage, &area, message), 0) << message;
+        ASSERT_NE(WettedPerimeterOf(x.data(), y.data(), n, stage, &perimeter, message), 0) << message;
+        ClippedWater(x, y, stage, &expectedArea, &expectedLength);
+        EXPECT_NEAR(area, expectedArea, 1e-12 * expectedArea) << "trial " << trial;
+        EXPECT_NEAR(perimeter, expectedLength, 1e-12 * expectedLength) << "trial " << trial;
+    }
+}
+
+}  // namespace
