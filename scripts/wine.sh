@@ -19,5 +19,11 @@ wine_prefix() {
 # caller's standard input, output and error, and passes on its exit status.
 run_wine() {
     wine_prefix || return 125
+    # The server and Wine's background services are started apart from the
+    # program's output: had the program's own start spawned them, they would
+    # hold the caller's pipes open until they quit. They stay for 30 s after
+    # the last program, ready for the next one.
+    wineserver -p30 </dev/null >/dev/null 2>&1
+    wine cmd.exe /c rem </dev/null >/dev/null 2>&1
     wine "$@"
 }
