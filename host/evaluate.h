@@ -9,6 +9,7 @@
 //            (Excel warns and shows 0; the host makes it an error)
 //   #SPILL!  the result is two values and the cell to the right is not
 //            empty or lies outside the sheet
+//   #NUM!    the function answered a number that is infinite or not a number
 // An error in an argument's cells is the formula's value; of several, the
 // first in argument order and, within a range, row by row.
 #pragma once

@@ -6,6 +6,8 @@
 //   E  one number: a pointer to a double; an empty cell passes 0.
 //   R  the result: a pointer to a value record (number, text, error, or a
 //      one-row array of two values that spills into the cell to the right).
+//      A record of any other kind, or one that asks to be handed back for
+//      freeing (xlbitDLLFree), shows #VALUE!.
 #pragma once
 
 #include <cstdint>
