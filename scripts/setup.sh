@@ -39,6 +39,10 @@ BUILD_PACKAGES=(cmake make g++ libgtest-dev g++-mingw-w64-i686 binutils-mingw-w6
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64)
 # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# Wine runs the Windows hosts and add-ins: wine64 the 64-bit ones, wine32
+# (an i386 package) the 32-bit ones.
+WINE_PACKAGES=(wine wine64 wine32:i386)
+source scripts/wine.sh
 
 build_presets() {
     for preset in "$@"; do
