@@ -46,6 +46,12 @@ bool MakeSheet(const std::string& file, const std::string& text, Sheet* sheet,
         problems->push_back(file + ": more columns than a sheet's " + std::to_string(kSheetColumns));
         return false;
     }
+    if (rows.size() * columns > kMostCells) {
+        problems->push_back(file + ": " + std::to_string(rows.size()) + " rows of up to " +
+                            std::to_string(columns) + " columns: more cells than the host holds, " +
+                            std::to_string(kMostCells));
+        return false;
+    }
     sheet->file = file;
     sheet->rows = static_cast<int>(rows.size());
     sheet->columns = static_cast<int>(columns);

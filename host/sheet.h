@@ -3,6 +3,7 @@
 // longest record), each cell empty, a number, a text or a formula.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ struct Sheet {
     }
     const Cell& At(CellRef cell) const { return cells[size_t(cell.row) * columns + cell.column]; }
 };
+
+// The host holds, evaluates and shows every cell of a sheet's rectangle. It
+// takes sheets of up to this many cells (1024 x 1024, far beyond any survey
+// worksheet) and turns a larger one away: a short file can lay out a
+// rectangle of billions of cells, whose memory no machine has.
+constexpr size_t kMostCells = size_t(1) << 20;
 
 // Makes a sheet of a file's text. Every field that is not a formula, a number
 // or empty is a text. False when the text is not a worksheet; each problem is
