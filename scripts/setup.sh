@@ -35,8 +35,14 @@ need_packages() {
         { echo "Could not install: ${missing[*]}" >&2; exit 1; }
 }
 
-BUILD_PACKAGES=(cmake make g++ libgtest-dev g++-mingw-w64-i686 binutils-mingw-w64-i686
+# The native preset (module, tests, host, benchmarks), then the Windows ones.
+NATIVE_PACKAGES=(cmake make g++ libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=("${NATIVE_PACKAGES[@]}" g++-mingw-w64-i686 binutils-mingw-w64-i686
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64)
+
+# What scripts/bench.sh needs besides the native build: numpy and scipy for the
+# comparison with what a user would write instead, run by Debian's python3.
+BENCH_PACKAGES=(python3 python3-numpy python3-scipy)
 
 build_presets() {
     for preset in "$@"; do
