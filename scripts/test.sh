@@ -2,5 +2,5 @@
 # Builds everything and runs every test.
 source "$(dirname "$0")/setup.sh"
 need_packages "${BUILD_PACKAGES[@]}"
-build_presets native win32 win64
+build_presets win32 win64 native
 ctest --preset native

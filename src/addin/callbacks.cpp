@@ -1,0 +1,98 @@
+#include "addin/callbacks.h"
+
+#include "addin/function_table.h"
+#include "addin/host_call.h"
+#include "addin/platform.h"
+#include "addin/registration.h"
+#include "addin/scratch.h"
+
+// Set by Excel on records whose memory it owns; with xlbitDLLFree, the two
+// flags that say who frees a record, not what kind of value it holds.
+constexpr uint16_t xlbitXLFree = 0x1000;
+
+// A record holding text, whoever owns its memory.
+static bool IsText(const XLOPER* record) {
+    return record && (record->xltype & ~(xlbitXLFree | xlbitDLLFree)) == xltypeStr &&
+           record->val.str;
+}
+
+static void SetValueError(XLOPER* record) {
+    record->xltype = xltypeErr;
+    record->val.err = xlerrValue;
+}
+
+// Asks Excel for the module's own file name. An empty record first: a name
+// already handed back by an earlier call must never go to Excel again.
+static bool GetModuleName(XLOPER* moduleName) {
+    moduleName->xltype = 0;
+    HostCall(xlGetName, moduleName, {});
+    return IsText(moduleName);
+}
+
+XLL_EXPORT int XLL_STDCALL xlAutoOpen() {
+    static XLOPER moduleName;
+    ResetScratch();
+    if (GetModuleName(&moduleName)) {
+        for (int row = 0; row < kFunctionCount; ++row) RegisterFunction(nullptr, &moduleName, row);
+        HostCall(xlFree, nullptr, {&moduleName});
+    }
+    return 1;
+}
+
+XLL_EXPORT int XLL_STDCALL xlAutoClose() {
+    ResetScratch();
+    for (int row = 0; row < kFunctionCount; ++row)
+        HostCall(xlfSetName, nullptr, {ScratchText(FunctionTable.field[row][FunctionText])});
+    return 1;
+}
+
+XLL_EXPORT XLOPER* XLL_STDCALL xlAutoRegister(XLOPER* name) {
+    static XLOPER moduleName;
+    static XLOPER answer;
+    ResetScratch();
+    SetValueError(&answer);
+    if (!IsText(name)) return &answer;
+    for (int row = 0; row < kFunctionCount; ++row) {
+        if (CountedNameDiffers(FunctionTable.field[row][Procedure], name->val.str)) continue;
+        // Excel writes its result of the registration over the #VALUE!.
+        if (GetModuleName(&moduleName)) {
+            RegisterFunction(&answer, &moduleName, row);
+            HostCall(xlFree, nullptr, {&moduleName});
+        }
+        break;
+    }
+    return &answer;
+}
+
+XLL_EXPORT int XLL_STDCALL xlAutoAdd() { return 1; }
+
+XLL_EXPORT int XLL_STDCALL xlAutoRemove() { return 1; }
+
+XLL_EXPORT int XLL_STDCALL xlAutoFree(XLOPER* value) {
+    // Only a text or an array that carries the flag has its memory from the
+    // process heap: the text itself, or the elements.
+    if (!value) return 1;
+    if (value->xltype == (xltypeStr | xlbitDLLFree))
+        HeapFree(GetProcessHeap(), 0, value->val.str);
+    else if (value->xltype == (xltypeMulti | xlbitDLLFree))
+        HeapFree(GetProcessHeap(), 0, value->val.array.elements);
+    return 1;
+}
+
+XLL_EXPORT XLOPER* XLL_STDCALL xlAddInManagerInfo(XLOPER* action) {
+    static char addInName[] = "\014Tarnbeckwell";  // length byte 12, the name, a zero
+    static XLOPER coerced;
+    static XLOPER answer;
+    ResetScratch();
+    // Excel leaves the record as it was when it cannot coerce the action, so
+    // it is emptied first: an earlier call's 1 must not answer for this one.
+    coerced.xltype = 0;
+    if (action) HostCall(xlCoerce, &coerced, {action, ScratchInteger(xltypeInt)});
+    if (coerced.xltype == xltypeInt && coerced.val.w == 1) {
+        answer.xltype = xltypeStr;
+        answer.val.str = reinterpret_cast<unsigned char*>(addInName);
+    } else {
+        SetValueError(&answer);
+    }
+    return &answer;
+}

@@ -1,0 +1,32 @@
+// The seven worksheet functions as Excel must see them: for each, the fifteen
+// texts that follow the module name in its xlfRegister call.
+#pragma once
+
+constexpr int kFunctionCount = 7;
+constexpr int kFieldCount = 15;
+constexpr int kFieldSlot = 180;
+
+// The fields of a row, in the order Excel takes them. Argument help k
+// (1 to 6) is field ArgumentHelp1 + k - 1.
+enum TableField {
+    Procedure,     // the exported entry point, spelled as exported
+    TypeText,      // result letter, then one letter per argument
+    FunctionText,  // the name used in formulas
+    ArgumentText,
+    MacroType,
+    Category,
+    ShortcutText,
+    HelpTopic,
+    FunctionHelp,
+    ArgumentHelp1,
+};
+
+// Each field is a counted string in a slot of its own: the length byte, the
+// text, a zero byte, zeros to the end of the slot. The length bytes are right
+// as stored; the storage is writable because every hand-over to Excel writes
+// the length byte again from the zero-terminated text.
+struct FunctionTableData {
+    unsigned char field[kFunctionCount][kFieldCount][kFieldSlot];
+};
+
+extern FunctionTableData FunctionTable;

@@ -1,0 +1,34 @@
+// The few Windows calls the add-in makes: the heap that Excel's freed values
+// come from, and the length of a zero-terminated text. Windows has them;
+// elsewhere they map onto the C library.
+#pragma once
+
+#if defined(_WIN32)
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#else
+
+#include <cstdint>
+
+using HANDLE = void*;
+using DWORD = uint32_t;
+using BOOL = int;
+
+// One heap, the C library's: a block from malloc goes back with free.
+HANDLE GetProcessHeap();
+BOOL HeapFree(HANDLE heap, DWORD flags, void* block);
+int lstrlenA(const char* text);
+
+// Tests see every block that HeapFree gives back, just before free takes it.
+// A null watcher stops the watching.
+using HeapFreeWatcher = void(HANDLE heap, DWORD flags, void* block);
+void WatchHeapFree(HeapFreeWatcher* watcher);
+
+#endif

@@ -1,0 +1,35 @@
+#include "addin/scratch.h"
+
+#include "addin/platform.h"
+
+alignas(XLOPER) static unsigned char scratchArea[kScratchBytes];
+static int scratchUsed = 0;
+
+void ResetScratch() { scratchUsed = 0; }
+
+void* ScratchAlloc(int size) {
+    if (size < 0 || size > kScratchBytes - scratchUsed) return nullptr;
+    void* carved = scratchArea + scratchUsed;
+    scratchUsed += size;
+    if (scratchUsed % 2 != 0) ++scratchUsed;
+    return carved;
+}
+
+XLOPER* ScratchText(unsigned char* slot) {
+    XLOPER* record = static_cast<XLOPER*>(ScratchAlloc(sizeof(XLOPER)));
+    if (!record) return nullptr;
+    slot[0] = static_cast<unsigned char>(lstrlenA(reinterpret_cast<const char*>(slot + 1)));
+    record->xltype = xltypeStr;
+    record->val.str = slot;
+    return record;
+}
+
+XLOPER* ScratchInteger(int16_t value) {
+    XLOPER* record = static_cast<XLOPER*>(ScratchAlloc(sizeof(XLOPER)));
+    if (!record) return nullptr;
+    record->xltype = xltypeInt;
+    record->val.w = value;
+    return record;
+}
+
+int ScratchUsed() { return scratchUsed; }

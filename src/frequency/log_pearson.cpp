@@ -1,0 +1,50 @@
+#include "frequency/log_pearson.h"
+
+#include <cmath>
+
+#include "frame/worksheet.h"
+#include "frequency/moments.h"
+#include "frequency/normal_deviate.h"
+#include "frequency/sample_checks.h"
+
+namespace {
+
+double NaturalLog(double x) { return std::log(x); }
+
+// The skew coefficient of the logarithms: n S3 / (s^3 (n - 1)(n - 2)), where S3
+// is the sum of the cubed deviations from the mean m in array order. The
+// logarithms are taken again rather than kept, so that the flows stay as given.
+double SkewOfLogs(const double* flows, int n, double m, double s) {
+    double cubes = 0.0;
+    for (int i = 0; i < n; ++i) {
+        double d = NaturalLog(flows[i]) - m;
+        cubes = cubes + d * d * d;
+    }
+    double pairs = double(n - 1) * double(n - 2);
+    return (n * cubes) / (s * s * s * pairs);
+}
+
+}  // namespace
+
+double PearsonFrequencyFactor(double z, double g) {
+    double k = g / 6;
+    double z2 = z * z, z3 = z2 * z;
+    double k2 = k * k, k3 = k2 * k, k4 = k3 * k, k5 = k4 * k;
+    double K = ((z3 - z * 6) * k2) / 3 + ((z2 - 1) * k + z);
+    K = K - (z2 - 1) * k3;
+    K = K + z * k4;
+    return K + k5 / 3;
+}
+
+int LogPearsonDischarge(const double* flows, int n, double T, double* discharge,
+                        char* message) {
+    if (!CheckIntervalAndCount(T, n, message)) return 0;
+    for (int i = 0; i < n; ++i)
+        if (flows[i] < 0) return Fail(message, "Peak flows can not be negative");
+    double m, s;
+    SampleMoments(flows, n, NaturalLog, &m, &s);
+    double g = SkewOfLogs(flows, n, m, s);
+    double z = StandardNormalDeviate(1 / T);
+    *discharge = std::exp(PearsonFrequencyFactor(z, g) * s + m);
+    return 1;
+}

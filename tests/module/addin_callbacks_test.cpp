@@ -1,0 +1,260 @@
+// The add-in callbacks called through the native module's exports, with a
+// recording Excel behind Excel4v: what the module asks of Excel, in which
+// order, with which texts, and what it answers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "module/loaded_module.h"
+#include "recording_excel.h"
+
+namespace {
+
+// The registration texts as Excel must receive them, the fifteen fields of
+// each row in order; "" is a text of length 0.
+const char* const kRegistration[7][15] = {
+    {"ChannelArea", "ROOE", "ChannelArea", "Distances, Elevations, Stage", "1", "Tarnbeckwell", "",
+     "", "Calculates cross sectional area of channel at input stage",
+     "Horizontal distances across channel (numbers)", "Channel elevations (numbers)",
+     "Stage at which to calculate channel area (number). ", "", "", ""},
+    {"LeftBank", "ROOE", "LeftBank", "Distances, Elevations, Stage", "1", "Tarnbeckwell", "", "",
+     "Returns coordinate vector for left bank of channel",
+     "Horizontal distances across channel (numbers)", "Channel elevations (numbers)",
+     "Stage (number). ", "", "", ""},
+    {"RightBank", "ROOE", "RightBank", "Distances, Elevations, Stage", "1", "Tarnbeckwell", "", "",
+     "Returns coordinate vector for right bank of channel",
+     "Horizontal distances across channel (numbers)", "Channel elevations (numbers)",
+     "Stage (number). ", "", "", ""},
+    {"WettedPerimeter", "ROOE", "WettedPerimeter", "Distances, Elevations, Stage", "1",
+     "Tarnbeckwell", "", "", "Calculates wetted perimeter of channel at input stage",
+     "Horizontal distances across channel (numbers)", "Channel elevations (numbers)",
+     "Stage at which to calculate wetted perimeter (number). ", "", "", ""},
+    {"ExtremeValue", "ROE", "ExtremeValue", "Peak_Flows, Recur_Interval", "1", "Tarnbeckwell", "",
+     "",
+     "Calculates discharge for given recurrence interval using Extreme Value Type I distribution",
+     "Peak discharges (numbers)", "Recurrence interval (number). ", "", "", "", ""},
+    {"LogPearson", "ROE", "LogPearson", "Peak_Flows, Recur_Interval", "1", "Tarnbeckwell", "", "",
+     "Calculates discharge for given recurrence interval using Log Pearson Type III distribution",
+     "Peak discharges (numbers)", "Recurrence interval (number). ", "", "", "", ""},
+    {"ReachSlope", "ROOEE", "ReachSlope", "Distances, Elevations, Location, Reach_Scale", "1",
+     "Tarnbeckwell", "", "", "Returns stream gradient index at specified location",
+     "Along stream distances (numbers)", "Along stream elevations (numbers)", "Location (number)",
+     "Scale over which to average along channel slope (number). ", "", ""},
+};
+
+using Callback = int XLL_STDCALL();
+using RecordCallback = XLOPER* XLL_STDCALL(XLOPER*);
+
+using namespace ExcelFunction;
+
+class AddinCallbacks : public testing::Test {
+protected:
+    void SetUp() override {
+        recordingExcel = RecordingExcel{};
+        SetExcel4vHandler(RecordExcel4v);
+    }
+    void TearDown() override {
+        SetExcel4vHandler(nullptr);
+        ++testsBefore;
+    }
+    static int testsBefore;  // in this process: ctest runs every test in one of its own
+
+    std::vector<RecordedCall>& calls = recordingExcel.calls;
+};
+int AddinCallbacks::testsBefore = 0;
+
+// One Register call: the module-name record first, then the row's fifteen
+// texts, byte for byte with their length bytes.
+void ExpectRegistrationOfRow(const RecordedCall& call, int row, const XLOPER* moduleName) {
+    ASSERT_EQ(call.function, Register);
+    ASSERT_EQ(call.arguments.size(), 16u);
+    EXPECT_EQ(call.arguments[0].address, moduleName);
+    EXPECT_EQ(call.arguments[0].counted, Counted("C:\\Add-ins\\Tarnbeckwell.xll"));
+    for (int field = 0; field < 15; ++field) {
+        const RecordedArgument& a = call.arguments[field + 1];
+        EXPECT_EQ(a.type, xltypeStr) << "row " << row << " field " << field + 1;
+        EXPECT_EQ(a.counted, Counted(kRegistration[row][field])) << "row " << row << " field " << field + 1;
+    }
+}
+
+TEST_F(AddinCallbacks, OpenRegistersTheSevenRowsUnderTheModuleNameThenHandsTheNameBack) {
+    ASSERT_EQ(Export<Callback>("xlAutoOpen")(), 1);
+    ASSERT_EQ(calls.size(), 9u);
+    EXPECT_EQ(calls[0].function, GetName);
+    EXPECT_TRUE(calls[0].arguments.empty());
+    const XLOPER* moduleName = calls[0].result;
+    ASSERT_NE(moduleName, nullptr);
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(calls[1 + row].result, nullptr);
+        ExpectRegistrationOfRow(calls[1 + row], row, moduleName);
+    }
+    EXPECT_EQ(calls[8].function, Free);
+    EXPECT_EQ(calls[8].result, nullptr);
+    ASSERT_EQ(calls[8].arguments.size(), 1u);
+    EXPECT_EQ(calls[8].arguments[0].address, moduleName);
+
+    // Opened again, it registers the same texts: handing them over left the table as it was.
+    calls.clear();
+    Export<Callback>("xlAutoOpen")();
+    ASSERT_EQ(calls.size(), 9u);
+    for (int row = 0; row < 7; ++row) ExpectRegistrationOfRow(calls[1 + row], row, moduleName);
+}
+
+TEST_F(AddinCallbacks, WithoutTheModuleNameNothingIsRegisteredAndNothingFreed) {
+    Export<Callback>("xlAutoOpen")();  // leaves a name that has gone back to Excel
+    calls.clear();
+    recordingExcel.nameFails = true;
+    EXPECT_EQ(Export<Callback>("xlAutoOpen")(), 1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].function, GetName);
+
+    calls.clear();
+    std::string name = Counted("ChannelArea");
+    XLOPER request = TextRecord(name);
+    const XLOPER* answer = Export<RecordCallback>("xlAutoRegister")(&request);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].function, GetName);
+    EXPECT_EQ(answer->xltype, xltypeErr);
+    EXPECT_EQ(answer->val.err, xlerrValue);
+}
+
+TEST_F(AddinCallbacks, CloseDeletesTheSevenNamesOneAtATime) {
+    ASSERT_EQ(Export<Callback>("xlAutoClose")(), 1);
+    ASSERT_EQ(calls.size(), 7u);
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(calls[row].function, SetName);
+        EXPECT_EQ(calls[row].result, nullptr);
+        ASSERT_EQ(calls[row].arguments.size(), 1u);
+        EXPECT_EQ(calls[row].arguments[0].type, xltypeStr);
+        EXPECT_EQ(calls[row].arguments[0].counted, Counted(kRegistration[row][2]));
+    }
+}
+
+TEST_F(AddinCallbacks, RegisterFindsTheRowWithoutOpenHavingRun) {
+    if (testsBefore > 0) GTEST_SKIP() << "needs a freshly loaded module (ctest runs each test alone)";
+    std::string name = Counted("ReachSlope");
+    XLOPER request = TextRecord(name);
+    const XLOPER* answer = Export<RecordCallback>("xlAutoRegister")(&request);
+    ASSERT_EQ(calls.size(), 3u);
+    ExpectRegistrationOfRow(calls[1], 6, calls[0].result);
+    EXPECT_EQ(answer->xltype, xltypeNum);
+}
+
+TEST_F(AddinCallbacks, RegisterMatchesNamesButForTheCaseOfAsciiLetters) {
+    struct Case {
+        const char* name;
+        int row;  // -1: no row
+    } cases[] = {
+        {"ChannelArea", 0},      {"channelarea", 0},    {"CHANNELAREA", 0},
+        {"wettedPERIMETER", 3},  {"rEACHsLOPE", 6},     {"LeftBank", 1},
+        {"Channel", -1},         {"ChannelAreas", -1},  {"", -1},
+        {"ChannelAre\xE1", -1},  {"Channel\xC1rea", -1}, {"Left_Bank", -1},
+        {"LeftBan\x0B", -1},  // caught only if the last character is compared
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        recordingExcel.registerId += 1;
+        std::string name = Counted(c.name);
+        XLOPER request = TextRecord(name);
+        const XLOPER* answer = Export<RecordCallback>("xlAutoRegister")(&request);
+        if (c.row < 0) {
+            EXPECT_TRUE(calls.empty()) << c.name;
+            EXPECT_EQ(answer->xltype, xltypeErr) << c.name;
+            EXPECT_EQ(answer->val.err, xlerrValue) << c.name;
+            continue;
+        }
+        ASSERT_EQ(calls.size(), 3u) << c.name;
+        EXPECT_EQ(calls[0].function, GetName);
+        ExpectRegistrationOfRow(calls[1], c.row, calls[0].result);
+        EXPECT_EQ(calls[1].result, answer) << "Excel's result is the answer";
+        EXPECT_EQ(calls[2].function, Free);
+        ASSERT_EQ(calls[2].arguments.size(), 1u);
+        EXPECT_EQ(calls[2].arguments[0].address, calls[0].result);
+        EXPECT_EQ(answer->xltype, xltypeNum) << c.name;
+        EXPECT_EQ(answer->val.num, recordingExcel.registerId) << c.name;
+    }
+}
+
+TEST_F(AddinCallbacks, RegisterReadsOnlyText) {
+    std::string name = Counted("LeftBank");
+    // Records that are not text hold what would be a wild pointer if read as one.
+    XLOPER number{}, integer{}, array{}, error{}, unknownFlag = TextRecord(name, 0x2002);
+    number.xltype = xltypeNum;
+    number.val.num = 1.0;
+    integer.xltype = xltypeInt;
+    integer.val.w = 8;
+    array.xltype = xltypeMulti;
+    array.val.array.rows = 1;
+    error.xltype = xltypeErr;
+    error.val.err = xlerrValue;
+    for (XLOPER* request : {&number, &integer, &array, &error, &unknownFlag, (XLOPER*)nullptr}) {
+        calls.clear();
+        const XLOPER* answer = Export<RecordCallback>("xlAutoRegister")(request);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(answer->xltype, xltypeErr);
+        EXPECT_EQ(answer->val.err, xlerrValue);
+    }
+    // Who owns a text's memory does not change what it says.
+    for (uint16_t type : {uint16_t(0x1002), uint16_t(0x4002)}) {
+        calls.clear();
+        XLOPER request = TextRecord(name, type);
+        EXPECT_EQ(Export<RecordCallback>("xlAutoRegister")(&request)->xltype, xltypeNum);
+        ASSERT_EQ(calls.size(), 3u);
+        ExpectRegistrationOfRow(calls[1], 1, calls[0].result);
+    }
+}
+
+TEST_F(AddinCallbacks, ManagerInfoNamesTheAddinForActionOne) {
+    std::string one = Counted("1"), two = Counted("2"), word = Counted("one");
+    XLOPER number{}, integer{}, text = TextRecord(one), numberTwo{}, textTwo = TextRecord(two),
+        notANumber = TextRecord(word), error{};
+    number.xltype = xltypeNum;
+    number.val.num = 1.0;
+    integer.xltype = xltypeInt;
+    integer.val.w = 1;
+    numberTwo.xltype = xltypeNum;
+    numberTwo.val.num = 2.0;
+    error.xltype = xltypeErr;
+    error.val.err = xlerrValue;
+    struct Case {
+        XLOPER* action;
+        bool named;
+    } cases[] = {
+        {&number, true},   {&integer, true},    {&text, true}, {&numberTwo, false},
+        {&textTwo, false}, {&notANumber, false}, {&integer, true},
+        {&error, false},   // after a 1, a coercion that fails answers for itself
+        {&number, true},   {nullptr, false},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        const XLOPER* answer = Export<RecordCallback>("xlAddInManagerInfo")(c.action);
+        if (c.action) {
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0].function, Coerce);
+            EXPECT_NE(calls[0].result, nullptr);
+            ASSERT_EQ(calls[0].arguments.size(), 2u);
+            EXPECT_EQ(calls[0].arguments[0].address, c.action);
+            EXPECT_EQ(calls[0].arguments[1].type, xltypeInt);
+            EXPECT_EQ(calls[0].arguments[1].integer, xltypeInt);
+        } else {
+            EXPECT_TRUE(calls.empty());
+        }
+        if (c.named) {
+            ASSERT_EQ(answer->xltype, xltypeStr);
+            EXPECT_EQ(answer->val.str[0], 12);
+            EXPECT_EQ(TextOf(answer), "Tarnbeckwell");
+        } else {
+            EXPECT_EQ(answer->xltype, xltypeErr);
+            EXPECT_EQ(answer->val.err, xlerrValue);
+        }
+    }
+}
+
+TEST_F(AddinCallbacks, AddAndRemoveAskNothingOfExcel) {
+    EXPECT_EQ(Export<Callback>("xlAutoAdd")(), 1);
+    EXPECT_EQ(Export<Callback>("xlAutoRemove")(), 1);
+    EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace

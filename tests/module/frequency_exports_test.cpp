@@ -1,0 +1,91 @@
+// The two flood-frequency functions called through the native module's
+// exports, with the flows as Excel passes a range of any shape.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "module/loaded_module.h"
+
+namespace {
+
+using FrequencyFunction = XLOPER*(const uint16_t*, const uint16_t*, const double*, const double*);
+
+const XLOPER* Call(const char* name, const Range& flows, double interval) {
+    return Export<FrequencyFunction>(name)(&flows.rows, &flows.columns, flows.values.data(),
+                                           &interval);
+}
+
+const char* const kFunctions[] = {"ExtremeValue", "LogPearson"};
+
+TEST(FrequencyExports, SpotValuesAsNumbers) {
+    Range five = Range::Column({100, 200, 300, 400, 500});
+    struct Case {
+        const char* function;
+        double T, discharge;
+    } cases[] = {{"ExtremeValue", 100, 795.9162}, {"ExtremeValue", 1.0001, -44.92021},
+                 {"LogPearson", 100, 762.4504}, {"LogPearson", 1.5, 215.7274}};
+    for (const Case& c : cases) {
+        const XLOPER* result = Call(c.function, five, c.T);
+        ASSERT_EQ(result->xltype, xltypeNum) << c.function;
+        EXPECT_NEAR(result->val.num, c.discharge, 5e-5) << c.function << " " << c.T;
+    }
+}
+
+TEST(FrequencyExports, RowColumnAndBlockGiveTheSameDischarge) {
+    std::vector<double> flows = {410, 125, 980, 233, 640, 377};
+    Range shapes[] = {Range::Row(flows), Range{2, 3, flows}, Range{3, 2, flows}};
+    for (const char* function : kFunctions)
+        for (double T : {1.01, 1.5, 2.0, 100.0}) {
+            const XLOPER* column = Call(function, Range::Column(flows), T);
+            ASSERT_EQ(column->xltype, xltypeNum);
+            double expected = column->val.num;
+            for (const Range& shape : shapes) {
+                const XLOPER* result = Call(function, shape, T);
+                ASSERT_EQ(result->xltype, xltypeNum) << function;
+                EXPECT_EQ(result->val.num, expected)
+                    << function << " T " << T << " " << shape.rows << "x" << shape.columns;
+            }
+        }
+}
+
+TEST(FrequencyExports, MessagesInTheirOrder) {
+    Range five = Range::Column({100, 200, 300, 400, 500});
+    Range one = Range::Column({-100});
+    Range empty{0, 1, {}};
+    Range negativeLast{2, 2, {100, 0, 300, -1}};
+    const char* interval = "Recurrence interval must be greater than 1";
+    const char* count = "Two or more peak flows required";
+    struct Case {
+        const char* function;
+        const Range& flows;
+        double T;
+        const char* text;
+    } cases[] = {
+        {"ExtremeValue", five, 1, interval},     {"LogPearson", five, 1, interval},
+        {"ExtremeValue", empty, 0.5, interval},  {"LogPearson", empty, 0.5, interval},
+        {"ExtremeValue", empty, 100, count},     {"LogPearson", empty, 100, count},
+        {"ExtremeValue", one, 100, count},       {"LogPearson", one, 100, count},
+        {"LogPearson", negativeLast, 100, "Peak flows can not be negative"},
+    };
+    for (const Case& c : cases) {
+        const XLOPER* result = Call(c.function, c.flows, c.T);
+        ASSERT_EQ(result->xltype, xltypeStr) << c.function;  // no xlbitDLLFree
+        EXPECT_EQ(result->val.str[0], std::strlen(c.text));
+        EXPECT_EQ(TextOf(result), c.text) << c.function;
+    }
+    // Extreme Value reads no sign: the same flows give a number.
+    EXPECT_EQ(Call("ExtremeValue", negativeLast, 100)->xltype, xltypeNum);
+}
+
+TEST(FrequencyExports, EachFunctionKeepsItsOwnSlot) {
+    Range five = Range::Column({100, 200, 300, 400, 500});
+    const XLOPER* extreme = Call("ExtremeValue", five, 100);
+    const XLOPER* pearson = Call("LogPearson", five, 1);
+    EXPECT_NE(extreme, pearson);
+    ASSERT_EQ(extreme->xltype, xltypeNum);
+    EXPECT_NEAR(extreme->val.num, 795.9162, 5e-5);
+    EXPECT_EQ(pearson->xltype, xltypeStr);
+}
+
+}  // namespace
