@@ -1,0 +1,56 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Length of the run of digits at text[at].
+size_t Digits(std::string_view text, size_t at) {
+    size_t n = 0;
+    while (at + n < text.size() && IsDigit(text[at + n])) ++n;
+    return n;
+}
+
+}  // namespace
+
+bool ParseNumber(std::string_view text, double* number) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    // Check the shape first: from_chars alone would also take "inf" and "nan".
+    size_t at = Digits(text, 0);
+    size_t mantissaDigits = at;
+    if (at < text.size() && text[at] == '.') {
+        size_t fraction = Digits(text, at + 1);
+        mantissaDigits += fraction;
+        at += 1 + fraction;
+    }
+    if (mantissaDigits == 0) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        size_t sign = at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-') ? 1 : 0;
+        size_t exponent = Digits(text, at + 1 + sign);
+        if (exponent == 0) return false;
+        at += 1 + sign + exponent;
+    }
+    if (at != text.size()) return false;
+    double value;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return false;
+    *number = negative ? -value : value;
+    return true;
+}
+
+std::string FormatNumber(double number) {
+    if (number == 0) number = 0;  // a cell shows negative zero as 0
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
+    return std::string(buffer, result.ptr);
+}

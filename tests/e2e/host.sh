@@ -1,0 +1,37 @@
+# Sourced by the end-to-end drivers: how to run the worksheet host of one
+# platform, and where its modules are. Run from the top of the source tree.
+#   host_paths native|win32   sets HOST_DIR, ADDIN, FAKE, NOT_ADDIN
+#   run_host ARGUMENT...      runs that host (the Windows one under Wine)
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine.sh"
+
+host_paths() {
+    HOST_PLATFORM=$1
+    case "$1" in
+        native) HOST_DIR=build/native ADDIN=build/native/Tarnbeckwell.so FAKE=build/native/fake_addin.so
+                NOT_ADDIN=build/native/XLCall32.so HOST_PROGRAM=build/native/xllhost ;;
+        win32) HOST_DIR=build/win32 ADDIN=build/win32/Tarnbeckwell.xll FAKE=build/win32/fake_addin.dll
+               NOT_ADDIN=build/win32/XLCall32.dll HOST_PROGRAM=build/win32/xllhost.exe ;;
+        *) echo "unknown host platform: $1" >&2; exit 2 ;;
+    esac
+    for file in "$HOST_PROGRAM" "$ADDIN" "$FAKE"; do
+        [ -f "$file" ] || { echo "no $file: build the $1 preset first" >&2; exit 1; }
+    done
+}
+
+run_host() {
+    if [ "$HOST_PLATFORM" = win32 ]; then
+        run_wine "$HOST_PROGRAM" "$@"
+    else
+        "$HOST_PROGRAM" "$@"
+    fi
+}
+
+# expect_output WHAT EXPECTED ACTUAL: compares two texts byte for byte and
+# shows the difference.
+expect_output() {
+    if [ "$2" != "$3" ]; then
+        echo "FAIL: $1 differs (- expected, + actual):"
+        diff <(printf '%s' "$2") <(printf '%s' "$3") | sed -n '1,40p'
+        return 1
+    fi
+}

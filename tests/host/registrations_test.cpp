@@ -1,0 +1,158 @@
+// The host's Excel4v handler: what it answers a module, and what it records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/fake_module.h"
+
+namespace {
+
+// A text argument with its own counted string.
+struct Text {
+    unsigned char bytes[256];
+    XLOPER value;
+    explicit Text(const std::string& text) {
+        bytes[0] = static_cast<unsigned char>(text.size());
+        std::memcpy(bytes + 1, text.data(), text.size());
+        value.xltype = xltypeStr;
+        value.val.str = bytes;
+    }
+};
+
+XLOPER Number(double n) {
+    XLOPER x;
+    x.xltype = xltypeNum;
+    x.val.num = n;
+    return x;
+}
+
+XLOPER Integer(int16_t w) {
+    XLOPER x;
+    x.xltype = xltypeInt;
+    x.val.w = w;
+    return x;
+}
+
+const char kModule[] = "C:\\Add-ins\\Fake.xll";
+
+class Handler : public ::testing::Test {
+protected:
+    void SetUp() override { ServeModule(FakeModule(), kModule); }
+
+    // xlfRegister with these texts after the module name.
+    int Register(const std::string& module, std::vector<std::string> fields, XLOPER* result) {
+        std::vector<Text> texts;
+        texts.reserve(fields.size() + 1);
+        texts.emplace_back(module);
+        for (const std::string& f : fields) texts.emplace_back(f);
+        std::vector<XLOPER*> arguments;
+        for (Text& t : texts) arguments.push_back(&t.value);
+        return AnswerExcel4v(xlfRegister, result, int(arguments.size()), arguments.data());
+    }
+};
+
+const std::vector<std::string> kEcho = {"Echo", "RE", "Echo", "Number", "1", "Tests", "", "",
+                                        "Returns its number", "Any number. ", "", ""};
+
+TEST_F(Handler, NamesTheModuleInATextItTakesBack) {
+    XLOPER name;
+    ASSERT_EQ(AnswerExcel4v(xlGetName, &name, 0, nullptr), xlretSuccess);
+    ASSERT_EQ(name.xltype, xltypeStr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(name.val.str) + 1, name.val.str[0]), kModule);
+    XLOPER* arguments[] = {&name};
+    EXPECT_EQ(AnswerExcel4v(xlFree, nullptr, 1, arguments), xlretSuccess);
+}
+
+TEST_F(Handler, RecordsARegistrationWithItsTextsAsGiven) {
+    XLOPER id = Integer(0);
+    ASSERT_EQ(Register(kModule, kEcho, &id), xlretSuccess);
+    EXPECT_EQ(id.xltype, xltypeNum);
+    ASSERT_EQ(Registrations().size(), 1u);
+    const Registration& r = Registrations()[0];
+    EXPECT_EQ(r.procedure, "Echo");
+    EXPECT_EQ(r.typeText, "RE");
+    EXPECT_EQ(r.argumentText, "Number");
+    EXPECT_EQ(r.category, "Tests");
+    EXPECT_EQ(r.functionHelp, "Returns its number");
+    EXPECT_EQ(r.argumentHelps, (std::vector<std::string>{"Any number. ", "", ""}));
+    EXPECT_EQ(r.entry, FindExport(FakeModule(), "Echo"));
+    EXPECT_EQ(FindFunction("ECHO"), &r);
+
+    // Registering the name again replaces the registration; deleting the
+    // name removes it.
+    std::vector<std::string> again = kEcho;
+    again[8] = "Echoes";
+    ASSERT_EQ(Register(kModule, again, nullptr), xlretSuccess);
+    ASSERT_EQ(Registrations().size(), 1u);
+    EXPECT_EQ(Registrations()[0].functionHelp, "Echoes");
+    Text name("echo");
+    XLOPER* arguments[] = {&name.value};
+    EXPECT_EQ(AnswerExcel4v(xlfSetName, nullptr, 1, arguments), xlretSuccess);
+    EXPECT_TRUE(Registrations().empty());
+}
+
+TEST_F(Handler, RefusesRegistrationsExcelWouldRefuse) {
+    struct Case {
+        const char* what;
+        std::string module;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"another module's name", "C:\\Add-ins\\Other.xll", kEcho},
+        {"a procedure not exported", kModule, {"Missing", "RE", "Missing", "Number"}},
+        {"no type text", kModule, {"Echo", "", "Echo", "Number"}},
+        {"too few arguments", kModule, {"Echo", "RE"}},
+    };
+    for (const Case& c : cases) {
+        XLOPER id = Number(0);
+        EXPECT_EQ(Register(c.module, c.fields, &id), xlretSuccess) << c.what;
+        EXPECT_EQ(id.xltype, xltypeErr) << c.what;
+        EXPECT_EQ(id.val.err, xlerrValue) << c.what;
+        EXPECT_TRUE(Registrations().empty()) << c.what;
+    }
+    EXPECT_EQ(RegistrationProblems().size(), 4u);
+}
+
+TEST_F(Handler, CoercesToAnInteger) {
+    Text one(" 1 "), word("one");
+    struct Case {
+        XLOPER from;
+        int code;
+        int16_t integer;
+    } cases[] = {
+        {Number(1), xlretSuccess, 1},     {Number(2.4), xlretSuccess, 2},
+        {Number(-2.6), xlretSuccess, -3}, {Integer(7), xlretSuccess, 7},
+        {one.value, xlretSuccess, 1},     {word.value, xlretFailed, 0},
+        {Number(40000), xlretFailed, 0},  {Number(NAN), xlretFailed, 0},
+    };
+    XLOPER toInteger = Integer(xltypeInt);
+    for (Case& c : cases) {
+        XLOPER result = Number(0);
+        XLOPER* arguments[] = {&c.from, &toInteger};
+        ASSERT_EQ(AnswerExcel4v(xlCoerce, &result, 2, arguments), c.code);
+        if (c.code != xlretSuccess) continue;
+        EXPECT_EQ(result.xltype, xltypeInt);
+        EXPECT_EQ(result.val.w, c.integer);
+    }
+    XLOPER from = Number(1), toNumber = Integer(xltypeNum), result;
+    XLOPER* arguments[] = {&from, &toNumber};
+    EXPECT_EQ(AnswerExcel4v(xlCoerce, &result, 2, arguments), xlretFailed);
+}
+
+TEST_F(Handler, FailsEveryOtherFunction) {
+    XLOPER result;
+    for (int function : {0, 1, 148, 0x4001, 0x400A}) EXPECT_EQ(AnswerExcel4v(function, &result, 0, nullptr), xlretFailed);
+}
+
+TEST(OpenedModule, RegistersThroughTheHandlerAndDeletesItsNamesOnClose) {
+    OpenFakeModule();
+    std::vector<std::string> names;
+    for (const Registration& r : Registrations()) names.push_back(r.functionText);
+    EXPECT_EQ(names, (std::vector<std::string>{"Echo", "Ratio", "Pair", "Shape", "Describe"}));
+    reinterpret_cast<int XLL_STDCALL (*)()>(FindExport(FakeModule(), "xlAutoClose"))();
+    EXPECT_TRUE(Registrations().empty());
+}
+
+}  // namespace
