@@ -1,12 +1,18 @@
 #include "ratio_reporter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
+// Colours only on a terminal, as the library's own reporter does.
 RatioReporter::RatioReporter(std::vector<RatioGoal> goals, std::vector<int> sizes,
                              std::vector<int> goalSizes)
-    : goals_(std::move(goals)), sizes_(std::move(sizes)), goalSizes_(std::move(goalSizes)) {}
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular),
+      goals_(std::move(goals)),
+      sizes_(std::move(sizes)),
+      goalSizes_(std::move(goalSizes)) {}
 
 namespace {
 
