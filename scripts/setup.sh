@@ -39,8 +39,9 @@ need_packages() {
 NATIVE_PACKAGES=(cmake make g++ libgtest-dev libbenchmark-dev)
 BUILD_PACKAGES=("${NATIVE_PACKAGES[@]}" g++-mingw-w64-i686 binutils-mingw-w64-i686
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64)
-# Wine runs the 32-bit Windows host and add-in (wine32 is an i386 package).
-WINE_PACKAGES=(wine wine32:i386)
+# Wine runs the Windows hosts and add-ins: wine64 the 64-bit ones, wine32
+# (an i386 package) the 32-bit ones.
+WINE_PACKAGES=(wine wine64 wine32:i386)
 source scripts/wine.sh
 
 # What scripts/bench.sh needs besides the native build: numpy and scipy for the

@@ -5,7 +5,7 @@
 export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wineprefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko
-export WINEARCH=win32  # the add-in and the host are 32-bit
+export WINEARCH=win64  # a 64-bit prefix runs the 32-bit and the 64-bit programs
 
 # wine_prefix: creates the prefix on first use (about 15 s), quietly.
 wine_prefix() {
@@ -23,7 +23,7 @@ run_wine() {
     # program's output: had the program's own start spawned them, they would
     # hold the caller's pipes open until they quit. They stay for 30 s after
     # the last program, ready for the next one.
-    wineserver -p30 </dev/null >/dev/null 2>&1
+    wineserver -p30 </dev/null >/dev/null 2>&1 || true  # fails when one is running already
     wine cmd.exe /c rem </dev/null >/dev/null 2>&1
     wine "$@"
 }

@@ -1,6 +1,6 @@
 # Sourced by the end-to-end drivers: how to run the worksheet host of one
 # platform, and where its modules are. Run from the top of the source tree.
-#   host_paths native|win32   sets HOST_DIR, ADDIN, FAKE, NOT_ADDIN
+#   host_paths native|win32|win64   sets HOST_DIR, ADDIN, FAKE, NOT_ADDIN
 #   run_host ARGUMENT...      runs that host (the Windows one under Wine)
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine.sh"
 
@@ -9,8 +9,8 @@ host_paths() {
     case "$1" in
         native) HOST_DIR=build/native ADDIN=build/native/Tarnbeckwell.so FAKE=build/native/fake_addin.so
                 NOT_ADDIN=build/native/XLCall32.so HOST_PROGRAM=build/native/xllhost ;;
-        win32) HOST_DIR=build/win32 ADDIN=build/win32/Tarnbeckwell.xll FAKE=build/win32/fake_addin.dll
-               NOT_ADDIN=build/win32/XLCall32.dll HOST_PROGRAM=build/win32/xllhost.exe ;;
+        win32 | win64) HOST_DIR=build/$1 ADDIN=build/$1/Tarnbeckwell.xll FAKE=build/$1/fake_addin.dll
+               NOT_ADDIN=build/$1/XLCall32.dll HOST_PROGRAM=build/$1/xllhost.exe ;;
         *) echo "unknown host platform: $1" >&2; exit 2 ;;
     esac
     for file in "$HOST_PROGRAM" "$ADDIN" "$FAKE"; do
@@ -19,7 +19,7 @@ host_paths() {
 }
 
 run_host() {
-    if [ "$HOST_PLATFORM" = win32 ]; then
+    if [ "$HOST_PLATFORM" != native ]; then
         run_wine "$HOST_PROGRAM" "$@"
     else
         "$HOST_PROGRAM" "$@"

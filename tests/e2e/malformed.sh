@@ -1,6 +1,6 @@
 #!/bin/bash
 # Runs every row of malformed.table through one host.
-# Usage: malformed.sh native|win32
+# Usage: malformed.sh native|win32|win64
 set -uo pipefail
 source "$(dirname "$0")/host.sh"
 host_paths "$1"

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Runs one host on one case and holds its exit status, standard output and
 # standard error against what is expected.
-# Usage: run.sh native|win32 STATUS STDOUT_FILE STDERR_FILE ARGUMENT...
+# Usage: run.sh native|win32|win64 STATUS STDOUT_FILE STDERR_FILE ARGUMENT...
 #   '-' for a file means no output is expected. In the arguments @addin and
 #   @fake stand for the real add-in and the test add-in built for that host;
 #   in the expected standard error {module} stands for the module's path.
