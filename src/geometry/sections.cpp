@@ -102,7 +102,8 @@ int SumInOrder(const double* x, const double* y, int n, double stage, double rig
             submerged[j - first] = Measure::Submerged(x[j - 1], y[j - 1], x[j], y[j], stage);
         while (i < after) {
             if (y[i - 1] <= stage) {
-                for (; i < after && y[i] <= stage && x[i] >= x[i - 1]; ++i) total += submerged[i - first];
+                for (; i < after && y[i] <= stage && x[i] >= x[i - 1]; ++i)
+                    total += submerged[i - first];
                 if (i == after) break;
             }
             if (!(x[i] >= x[i - 1])) return 0;
