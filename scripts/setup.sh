@@ -35,7 +35,9 @@ need_packages() {
         { echo "Could not install: ${missing[*]}" >&2; exit 1; }
 }
 
-BUILD_PACKAGES=(cmake make g++ libgtest-dev g++-mingw-w64-i686 binutils-mingw-w64-i686
+# The native preset (module, tests, host, benchmarks), then the Windows ones.
+NATIVE_PACKAGES=(cmake make g++ libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=("${NATIVE_PACKAGES[@]}" g++-mingw-w64-i686 binutils-mingw-w64-i686
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64)
 # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
@@ -43,6 +45,10 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # (an i386 package) the 32-bit ones.
 WINE_PACKAGES=(wine wine64 wine32:i386)
 source scripts/wine.sh
+
+# What scripts/bench.sh needs besides the native build: numpy and scipy for the
+# comparison with what a user would write instead, run by Debian's python3.
+BENCH_PACKAGES=(python3 python3-numpy python3-scipy)
 
 build_presets() {
     for preset in "$@"; do

@@ -12,14 +12,8 @@ namespace {
 double NaturalLog(double x) { return std::log(x); }
 
 // The skew coefficient of the logarithms: n S3 / (s^3 (n - 1)(n - 2)), where S3
-// is the sum of the cubed deviations from the mean m in array order. The
-// logarithms are taken again rather than kept, so that the flows stay as given.
-double SkewOfLogs(const double* flows, int n, double m, double s) {
-    double cubes = 0.0;
-    for (int i = 0; i < n; ++i) {
-        double d = NaturalLog(flows[i]) - m;
-        cubes = cubes + d * d * d;
-    }
+// is the sum of the cubed deviations from the mean in array order.
+double Skew(int n, double s, double cubes) {
     double pairs = double(n - 1) * double(n - 2);
     return (n * cubes) / (s * s * s * pairs);
 }
@@ -41,9 +35,11 @@ int LogPearsonDischarge(const double* flows, int n, double T, double* discharge,
     if (!CheckIntervalAndCount(T, n, message)) return 0;
     for (int i = 0; i < n; ++i)
         if (flows[i] < 0) return Fail(message, "Peak flows can not be negative");
-    double m, s;
-    SampleMoments(flows, n, NaturalLog, &m, &s);
-    double g = SkewOfLogs(flows, n, m, s);
+    // The logarithms are taken again on the second pass rather than kept, so
+    // that the flows stay as given.
+    double m, s, cubes;
+    SampleMoments(flows, n, NaturalLog, &m, &s, &cubes);
+    double g = Skew(n, s, cubes);
     double z = StandardNormalDeviate(1 / T);
     *discharge = std::exp(PearsonFrequencyFactor(z, g) * s + m);
     return 1;

@@ -19,17 +19,16 @@ const char* kNoCrossing = "Stage and elevations must be numbers";
 
 }  // namespace
 
-int FindLeftBank(const double* distances, const double* elevations, int n, double stage,
-                 double* distance, double* elevation, char* message) {
-    if (stage <= MinimumElevation(elevations, n)) return Fail(message, "Stage < or = minimum elevation");
-    if (stage > elevations[0]) return Fail(message, "Stage higher than left-most elevation");
+int LeftCrossing(const double* distances, const double* elevations, int n, double stage,
+                 double* distance) {
+    if (stage > elevations[0]) return 0;
 
     // Walk in from the left end to the first point below the stage; points
     // exactly at the stage count as dry.
     int previous = 0;
     int current = 1;
     while (current < n && !(elevations[current] < stage)) previous = current++;
-    if (current == n) return Fail(message, kNoCrossing);
+    if (current == n) return 0;
 
     double x0 = distances[previous], y0 = elevations[previous];
     double x1 = distances[current], y1 = elevations[current];
@@ -41,20 +40,18 @@ int FindLeftBank(const double* distances, const double* elevations, int n, doubl
         // would leave that point outside the water that the sums start at.
         *distance = slope == 0.0 ? x1 : OnSegment(x0 + (stage - y0) / slope, x0, x1);
     }
-    *elevation = stage;
     return 1;
 }
 
-int FindRightBank(const double* distances, const double* elevations, int n, double stage,
-                  double* distance, double* elevation, char* message) {
-    if (stage <= MinimumElevation(elevations, n)) return Fail(message, "Stage < or = minimum elevation");
-    if (stage > elevations[n - 1]) return Fail(message, "Stage higher than right-most elevation");
+int RightCrossing(const double* distances, const double* elevations, int n, double stage,
+                  double* distance) {
+    if (stage > elevations[n - 1]) return 0;
 
     // Walk in from the right end to the first point below the stage.
     int previous = n - 1;
     int current = n - 2;
     while (current >= 0 && !(elevations[current] < stage)) previous = current--;
-    if (current < 0) return Fail(message, kNoCrossing);
+    if (current < 0) return 0;
 
     double x0 = distances[previous], y0 = elevations[previous];
     double x1 = distances[current], y1 = elevations[current];
@@ -65,6 +62,31 @@ int FindRightBank(const double* distances, const double* elevations, int n, doub
         double slope = (y0 - y1) / (x0 - x1);
         *distance = slope == 0.0 ? x1 : OnSegment(x1 + (stage - y1) / slope, x0, x1);
     }
-    *elevation = stage;
     return 1;
+}
+
+// A crossing found walking in from the end settles the checks before it: the
+// point below the stage puts the minimum below the stage too (or the minimum,
+// begun at a first elevation that is not a number, stays one and fails no
+// test). So the pass for the minimum is needed only to say why there is none.
+int FindLeftBank(const double* distances, const double* elevations, int n, double stage,
+                 double* distance, double* elevation, char* message) {
+    if (LeftCrossing(distances, elevations, n, stage, distance)) {
+        *elevation = stage;
+        return 1;
+    }
+    if (stage <= MinimumElevation(elevations, n)) return Fail(message, "Stage < or = minimum elevation");
+    if (stage > elevations[0]) return Fail(message, "Stage higher than left-most elevation");
+    return Fail(message, kNoCrossing);
+}
+
+int FindRightBank(const double* distances, const double* elevations, int n, double stage,
+                  double* distance, double* elevation, char* message) {
+    if (RightCrossing(distances, elevations, n, stage, distance)) {
+        *elevation = stage;
+        return 1;
+    }
+    if (stage <= MinimumElevation(elevations, n)) return Fail(message, "Stage < or = minimum elevation");
+    if (stage > elevations[n - 1]) return Fail(message, "Stage higher than right-most elevation");
+    return Fail(message, kNoCrossing);
 }

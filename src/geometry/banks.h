@@ -11,3 +11,12 @@ int FindLeftBank(const double* distances, const double* elevations, int n, doubl
                  double* distance, double* elevation, char* message);
 int FindRightBank(const double* distances, const double* elevations, int n, double stage,
                   double* distance, double* elevation, char* message);
+
+// LeftCrossing, RightCrossing: the walk and interpolation of FindLeftBank (or
+// FindRightBank) alone: 1 with the bank distance when the stage is not above the
+// end point and the walk meets a point below it, 0 otherwise. A 1 means the
+// bank routine succeeds with the same distance.
+int LeftCrossing(const double* distances, const double* elevations, int n, double stage,
+                 double* distance);
+int RightCrossing(const double* distances, const double* elevations, int n, double stage,
+                  double* distance);

@@ -5,24 +5,31 @@
 #include "profile/regression.h"
 
 void ReachWindow(const double* x, int n, double location, double scale, int* lo, int* hi) {
+    // Walk from the first point while the offset does not grow. The offsets
+    // met on the walk never grow, so its points further than the scale all come
+    // before those within it: the walk takes them first, and the first point
+    // within the scale is where the walk down from the nearest point stops.
     int k = 0;
     double nearest = std::fabs(x[0] - location);
-    for (int i = 1; i < n && std::fabs(x[i] - location) <= nearest; ++i) {
-        nearest = std::fabs(x[i] - location);
-        k = i;
+    for (; nearest > scale && k + 1 < n; ++k) {
+        double offset = std::fabs(x[k + 1] - location);
+        if (!(offset <= nearest)) break;
+        nearest = offset;
+    }
+    int within = k;
+    for (; k + 1 < n; ++k) {
+        double offset = std::fabs(x[k + 1] - location);
+        if (!(offset <= nearest)) break;
+        nearest = offset;
     }
     if (nearest > scale) {
         *lo = k + 1;
         *hi = k;
         return;
     }
-    int first = 0;
-    for (int i = k - 1; i >= 1; --i) {
-        if (std::fabs(x[i] - location) > scale) {
-            first = i + 1;
-            break;
-        }
-    }
+    // The walk down stops above the point before `within`, unless that is the
+    // first point, which it never tests.
+    int first = within >= 2 ? within : 0;
     int last = k;
     if (first == last) {
         if (last < n - 1) ++last;

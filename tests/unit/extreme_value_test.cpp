@@ -43,8 +43,8 @@ TEST(ExtremeValueDischarge, CasesAndMessages) {
         std::vector<double> flows;
         double T;
         const char* message;  // nullptr: a discharge
-        double discharge;     // to the digits given; NaN when it must be NaN
-        double halfUnit;
+        double discharge = 0;  // to the digits given; NaN when it must be NaN
+        double halfUnit = 0;
     } cases[] = {
         {"T = 100", kFive, 100, nullptr, 795.9162, 5e-5},
         {"T = 2", kFive, 2, nullptr, 273.9893, 5e-5},

@@ -71,8 +71,8 @@ TEST(LogPearsonDischarge, CasesAndMessages) {
         std::vector<double> flows;
         double T;
         const char* message;  // nullptr: a discharge
-        double discharge;     // to the digits given; NaN when it must be NaN
-        double halfUnit;
+        double discharge = 0;  // to the digits given; NaN when it must be NaN
+        double halfUnit = 0;
     } cases[] = {
         {"T = 100", kFive, 100, nullptr, 762.4504, 5e-5},
         {"T = 2, p = 0.5 on the direct branch", kFive, 2, nullptr, 285.1836, 5e-5},
