@@ -72,12 +72,16 @@ Outcome PlainBank(const std::vector<double>& x, const std::vector<double>& y, do
     if (current < 0 || current == n) return {0, 0, "Stage and elevations must be numbers"};
     double x0 = x[previous], y0 = y[previous], x1 = x[current], y1 = y[current];
     if (x0 == x1) return {1, x0, ""};
+    // An interpolated bank that rounds a last bit past an end of its segment
+    // stays at that end.
+    double low = x0 < x1 ? x0 : x1, high = x0 < x1 ? x1 : x0;
+    auto onSegment = [&](double d) { return d < low ? low : d > high ? high : d; };
     if (left) {
         double slope = (y1 - y0) / (x1 - x0);
-        return {1, slope == 0.0 ? x1 : x0 + (stage - y0) / slope, ""};
+        return {1, slope == 0.0 ? x1 : onSegment(x0 + (stage - y0) / slope), ""};
     }
     double slope = (y0 - y1) / (x0 - x1);
-    return {1, slope == 0.0 ? x1 : x1 + (stage - y1) / slope, ""};
+    return {1, slope == 0.0 ? x1 : onSegment(x1 + (stage - y1) / slope), ""};
 }
 
 // The worksheet computation read step by step: the distance check, both
