@@ -9,12 +9,7 @@
 
 #include "frame/xloper.h"
 
-// Excel's function numbers and return codes.
-constexpr int xlfSetName = 88;
-constexpr int xlfRegister = 149;
-constexpr int xlFree = 0x4000;
-constexpr int xlCoerce = 0x4002;
-constexpr int xlGetName = 0x4009;
+// Excel's return code for a call that succeeded.
 constexpr int xlretSuccess = 0;
 
 // One function as xlfRegister recorded it, with its entry point in the module.

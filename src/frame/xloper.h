@@ -1,6 +1,6 @@
 // The worksheet value record that Excel and the add-in exchange, written from
 // the published description of the XLL interface: a value part, then a
-// 16-bit type word.
+// 16-bit type word; and the numbers of the Excel functions the add-in calls.
 #pragma once
 
 #include <cstddef>
@@ -53,6 +53,13 @@ constexpr uint16_t xlbitDLLFree = 0x4000;
 
 // Error codes.
 constexpr uint16_t xlerrValue = 15;
+
+// The functions of Excel's that an add-in calls through Excel4v.
+constexpr int xlfSetName = 88;
+constexpr int xlfRegister = 149;
+constexpr int xlFree = 0x4000;
+constexpr int xlCoerce = 0x4002;
+constexpr int xlGetName = 0x4009;
 
 // Excel reads the record by these offsets, so a layout slip would be silent.
 #if UINTPTR_MAX == 0xFFFFFFFFu
