@@ -2,14 +2,16 @@
 # this project runs a Windows program. Wine's prefix lives under build/, and
 # nothing may prompt or need a display: CI has neither a terminal nor one.
 
-export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wineprefix}"
+export WINEPREFIX="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko
 export WINEARCH=win64  # a 64-bit prefix runs the 32-bit and the 64-bit programs
 
 # wine_prefix: creates the prefix on first use (about 15 s), quietly.
 wine_prefix() {
-    [ -f "$WINEPREFIX/system.reg" ] && return 0
+    # A prefix of another kind (an older 32-bit one) is made again.
+    grep -qs "^#arch=$WINEARCH" "$WINEPREFIX/system.reg" && return 0
+    rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1 </dev/null || { echo "wineboot failed in $WINEPREFIX" >&2; return 1; }
     wineserver -w
