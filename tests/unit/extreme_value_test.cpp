@@ -12,11 +12,6 @@
 
 namespace {
 
-const double NaN = std::numeric_limits<double>::quiet_NaN();
-const std::vector<double> kFive = {100, 200, 300, 400, 500};
-const char* const kInterval = "Recurrence interval must be greater than 1";
-const char* const kCount = "Two or more peak flows required";
-
 // The discharge written out from its definition: moments in array order,
 // K grouped as -(sqrt 6 / 3.14159) (ln ln (T / (T - 1)) + 0.5775).
 double ReferenceDischarge(const std::vector<double>& x, double T) {
@@ -38,14 +33,7 @@ TEST(GumbelFrequencyFactor, SpotValues) {
 }
 
 TEST(ExtremeValueDischarge, CasesAndMessages) {
-    struct Case {
-        const char* what;
-        std::vector<double> flows;
-        double T;
-        const char* message;  // nullptr: a discharge
-        double discharge = 0;  // to the digits given; NaN when it must be NaN
-        double halfUnit = 0;
-    } cases[] = {
+    ExpectFloodCases(ExtremeValueDischarge, ReferenceDischarge, {
         {"T = 100", kFive, 100, nullptr, 795.9162, 5e-5},
         {"T = 2", kFive, 2, nullptr, 273.9893, 5e-5},
         {"T = 1.5", kFive, 1.5, nullptr, 217.2109, 5e-5},
@@ -62,27 +50,7 @@ TEST(ExtremeValueDischarge, CasesAndMessages) {
         {"interval before count", {100}, 1, kInterval},
         {"one flow", {100}, 100, kCount},
         {"no flows", {}, 100, kCount},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        char message[256] = "";
-        double discharge = 12345;
-        int ok = ExtremeValueDischarge(c.flows.data(), int(c.flows.size()), c.T, &discharge,
-                                       message);
-        if (c.message) {
-            EXPECT_EQ(ok, 0);
-            EXPECT_STREQ(message, c.message);
-            EXPECT_EQ(discharge, 12345);  // not written on failure
-            continue;
-        }
-        ASSERT_EQ(ok, 1) << message;
-        EXPECT_STREQ(message, "");
-        EXPECT_TRUE(SameDouble(discharge, ReferenceDischarge(c.flows, c.T))) << discharge;
-        if (std::isnan(c.discharge))
-            EXPECT_TRUE(std::isnan(discharge)) << discharge;
-        else
-            EXPECT_NEAR(discharge, c.discharge, c.halfUnit);
-    }
+    });
 }
 
 // The fitted distribution's quantile by its location u and scale alpha:

@@ -1,12 +1,22 @@
-// What the flood-frequency tests share: generated samples of peak flows from a
-// fixed seed, and comparison to the last bit.
+// What the flood-frequency tests share: the five flows of the worked values,
+// the messages, a table of cases checked one way for both estimates,
+// generated samples of peak flows from a fixed seed, and comparison to the
+// last bit.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
+
+inline const double NaN = std::numeric_limits<double>::quiet_NaN();
+inline const std::vector<double> kFive = {100, 200, 300, 400, 500};
+inline const char* const kInterval = "Recurrence interval must be greater than 1";
+inline const char* const kCount = "Two or more peak flows required";
 
 // Equal to the last bit, or both not a number.
 inline bool SameDouble(double a, double b) {
@@ -39,4 +49,44 @@ inline const std::vector<double>& Intervals() {
     static const std::vector<double> intervals = {1.001, 1.01, 1.1, 1.5, 2,   2.33, 5,
                                                   10,    25,   50,  100, 200, 500,  1000};
     return intervals;
+}
+
+// A row of an estimate's table: the flows and the interval, then the message
+// the estimate must fail with, or nullptr and the discharge to the digits
+// given (half a unit of its last digit; NaN when it must be NaN).
+struct FloodCase {
+    const char* what;
+    std::vector<double> flows;
+    double T;
+    const char* message;
+    double discharge = 0;
+    double halfUnit = 0;
+};
+
+using FloodEstimate = int(const double* flows, int n, double T, double* discharge, char* message);
+
+// Each case through the estimate. A failure gives the case's message and
+// leaves the discharge unwritten; a success gives no message, the reference's
+// discharge to the last bit, and the case's discharge to its digits.
+template <class Reference>
+void ExpectFloodCases(FloodEstimate* estimate, Reference reference, const std::vector<FloodCase>& cases) {
+    for (const FloodCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        char message[256] = "";
+        double discharge = 12345;
+        int ok = estimate(c.flows.data(), int(c.flows.size()), c.T, &discharge, message);
+        if (c.message) {
+            EXPECT_EQ(ok, 0);
+            EXPECT_STREQ(message, c.message);
+            EXPECT_EQ(discharge, 12345);  // not written on failure
+            continue;
+        }
+        ASSERT_EQ(ok, 1) << message;
+        EXPECT_STREQ(message, "");
+        EXPECT_TRUE(SameDouble(discharge, reference(c.flows, c.T))) << discharge;
+        if (std::isnan(c.discharge))
+            EXPECT_TRUE(std::isnan(discharge)) << discharge;
+        else
+            EXPECT_NEAR(discharge, c.discharge, c.halfUnit);
+    }
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-const double NaN = std::numeric_limits<double>::quiet_NaN();
-const std::vector<double> kFive = {100, 200, 300, 400, 500};
-const char* const kInterval = "Recurrence interval must be greater than 1";
-const char* const kCount = "Two or more peak flows required";
 const char* const kNegative = "Peak flows can not be negative";
 
 // The discharge the plain way: the logarithms written into a copy of the
@@ -66,14 +62,7 @@ TEST(LogPearsonDischarge, MomentsAndFactorOfTheFiveFlows) {
 }
 
 TEST(LogPearsonDischarge, CasesAndMessages) {
-    struct Case {
-        const char* what;
-        std::vector<double> flows;
-        double T;
-        const char* message;  // nullptr: a discharge
-        double discharge = 0;  // to the digits given; NaN when it must be NaN
-        double halfUnit = 0;
-    } cases[] = {
+    ExpectFloodCases(LogPearsonDischarge, ReferenceDischarge, {
         {"T = 100", kFive, 100, nullptr, 762.4504, 5e-5},
         {"T = 2, p = 0.5 on the direct branch", kFive, 2, nullptr, 285.1836, 5e-5},
         {"T = 1.5, the complementary branch", kFive, 1.5, nullptr, 215.7274, 5e-5},
@@ -92,27 +81,7 @@ TEST(LogPearsonDischarge, CasesAndMessages) {
         {"count before sign", {-100}, 100, kCount},
         {"negative first", {-1, 200, 300}, 100, kNegative},
         {"negative last, after zeros", {0, 0, 300, -1}, 100, kNegative},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        char message[256] = "";
-        double discharge = 12345;
-        int ok = LogPearsonDischarge(c.flows.data(), int(c.flows.size()), c.T, &discharge,
-                                     message);
-        if (c.message) {
-            EXPECT_EQ(ok, 0);
-            EXPECT_STREQ(message, c.message);
-            EXPECT_EQ(discharge, 12345);  // not written on failure
-            continue;
-        }
-        ASSERT_EQ(ok, 1) << message;
-        EXPECT_STREQ(message, "");
-        EXPECT_TRUE(SameDouble(discharge, ReferenceDischarge(c.flows, c.T))) << discharge;
-        if (std::isnan(c.discharge))
-            EXPECT_TRUE(std::isnan(discharge)) << discharge;
-        else
-            EXPECT_NEAR(discharge, c.discharge, c.halfUnit);
-    }
+    });
 }
 
 TEST(LogPearsonDischarge, LeavesTheFlowsAsGiven) {
