@@ -9,9 +9,6 @@
 
 #include "frame/xloper.h"
 
-// Excel's return code for a call that succeeded.
-constexpr int xlretSuccess = 0;
-
 // One function as xlfRegister recorded it, with its entry point in the module.
 struct Registration {
     std::string procedure;

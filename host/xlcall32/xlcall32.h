@@ -15,9 +15,7 @@
 
 using Excel4vFunction = int XLL_STDCALL(int function, XLOPER* result, int count, XLOPER** arguments);
 
-// Answered when no handler is installed: Excel's code for a call that failed.
-constexpr int xlretFailed = 32;
-
+// With no handler installed, Excel4v answers xlretFailed.
 XLCALL32_API int XLL_STDCALL Excel4v(int function, XLOPER* result, int count, XLOPER** arguments);
 
 // Installs the handler (null removes it) and returns the one it replaces.

@@ -61,6 +61,10 @@ constexpr int xlFree = 0x4000;
 constexpr int xlCoerce = 0x4002;
 constexpr int xlGetName = 0x4009;
 
+// What Excel4v answers: the call succeeded, or it failed.
+constexpr int xlretSuccess = 0;
+constexpr int xlretFailed = 32;
+
 // Excel reads the record by these offsets, so a layout slip would be silent.
 #if UINTPTR_MAX == 0xFFFFFFFFu
 static_assert(sizeof(XLOPER) == 16, "32-bit XLOPER is 16 bytes");
